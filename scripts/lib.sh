@@ -1,0 +1,29 @@
+# Shared steps of the project's commands; sourced, never run.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Installs whatever of scripts/packages.txt is missing, through sudo when not root.
+# Asks for nothing when every package is already there.
+ensure_packages() {
+    local missing=()
+    while read -r pkg; do
+        [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "ok installed"; then
+            missing+=("$pkg")
+        fi
+    done <"$ROOT/scripts/packages.txt"
+    ((${#missing[@]} == 0)) && return 0
+    echo "Installing: ${missing[*]}" >&2
+    local sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update -q >&2
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
+}
+
+# Configures and builds one CMake preset (release or sanitize).
+build_preset() {
+    local preset="$1"
+    cd "$ROOT"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+}
