@@ -12,6 +12,9 @@
 ///         }
 ///     }
 ///     StartRoutine(Blink());
+///
+/// A routine written as a lambda keeps its captures in the lambda object, not in the routine:
+/// that object must outlive the routine. Member functions and plain parameters are safer.
 
 #include "engine/core/Time.h"
 

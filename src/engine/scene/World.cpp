@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace engine {
@@ -61,15 +62,16 @@ void World::RunFrame(float realSeconds) {
 
 // ---- Building -------------------------------------------------------------------------------
 
-void World::BeginBuild() {
-    ++_buildDepth;
+World::BuildScope::BuildScope(World& world) : _world(world), _exceptions(std::uncaught_exceptions()) {
+    ++_world._buildDepth;
 }
 
-void World::EndBuild() {
-    if (--_buildDepth > 0) return;
-    std::vector<GameObject*> built = std::exchange(_building, {});
+World::BuildScope::~BuildScope() {
+    if (--_world._buildDepth > 0) return;
+    std::vector<GameObject*> built = std::exchange(_world._building, {});
+    if (std::uncaught_exceptions() > _exceptions) return;  // half made: nothing of it wakes
     for (GameObject* object : built) object->_built = true;
-    for (GameObject* object : built) Refresh(*object);
+    for (GameObject* object : built) _world.Refresh(*object);
 }
 
 void World::Made(GameObject& object) {
@@ -305,12 +307,13 @@ void World::RunSceneOperations() {
 Scene& World::BuildScene(std::string name, const SceneBuilder& builder) {
     _scenes.push_back(std::make_unique<Scene>(*this, std::move(name)));
     Scene& scene = *_scenes.back();
-    BeginBuild();
-    if (builder) builder(scene);
-    Behaviour* controller = scene._controller;
-    Behaviour* outer = std::exchange(_deferredController, controller);
-    EndBuild();
-    _deferredController = outer;
+    Behaviour* outer = _deferredController;
+    {
+        BuildScope build(*this);
+        if (builder) builder(scene);
+        _deferredController = scene._controller;  // passed over while the scene wakes
+    }
+    Behaviour* controller = std::exchange(_deferredController, outer);
     if (controller && !controller->_created && controller->_object->_activeInHierarchy) {
         controller->_created = true;
         controller->OnCreate();

@@ -120,9 +120,21 @@ private:
         long long requestedFrame;
     };
 
+    /// Holds back every callback of the objects made while it lives; the end of the outermost
+    /// scope wakes them all. A builder that throws leaves what it made asleep.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& world);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& _world;
+        int _exceptions;
+    };
+
     // Life of objects and behaviours; see Behaviour.h for the order.
-    void BeginBuild();
-    void EndBuild();
     void Made(GameObject& object);
     void Refresh(GameObject& top);
     void Collect(GameObject& object, bool parentActive, std::vector<GameObject*>& changed);

@@ -75,6 +75,18 @@ TEST_F(TweenTest, TweensGoOnWhileInactiveAndDieWithTheirObject) {
     EXPECT_EQ(tweens.count(), 0u);
 }
 
+TEST_F(TweenTest, TweensOfAnUnloadedSceneDie) {
+    world.RegisterScene("Menu", [](Scene& scene) { scene.CreateRoot("button"); });
+    world.LoadSceneAsync("Menu");
+    Frames(1);
+    Transform& button = world.FindScene("Menu")->FindRoot("button")->transform();
+    tweens.Scale(button, Vec3(2.0f), {.duration = 1.0f, .time = TimeMode::Real, .onComplete = Count()});
+    world.UnloadSceneAsync("Menu");
+    Frames(90);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(tweens.count(), 0u);
+}
+
 TEST_F(TweenTest, APooledObjectsTweensDie) {
     world.templates().Register("text", [](GameObject&) {});
     GameObject* text = world.pool().Spawn("text", object);
