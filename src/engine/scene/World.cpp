@@ -14,6 +14,11 @@ namespace {
 // whatever is left then waits for the next frame rather than spinning.
 constexpr int MAX_DESTROY_ROUNDS = 8;
 
+// The update list's order: by update order, then by when each behaviour was enabled.
+constexpr auto RUNS_EARLIER = [](const auto& a, const auto& b) {
+    return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+};
+
 // Every object of the subtrees, parents before children.
 std::vector<GameObject*> Subtrees(const std::vector<GameObject*>& tops) {
     std::vector<GameObject*> all;
@@ -142,7 +147,8 @@ void World::Sync(Behaviour& behaviour) {
 
 void World::Enable(Behaviour& behaviour) {
     behaviour._live = true;
-    UpdateEntry entry{&behaviour, behaviour._updateOrder, _updateSequence++};
+    const UpdateEntry entry{&behaviour, behaviour._updateOrder, _updateSequence++};
+    behaviour._updateKey = {entry.order, entry.sequence};
     if (_updating) {
         _enabledDuringUpdate.push_back(entry);
     } else {
@@ -153,12 +159,17 @@ void World::Enable(Behaviour& behaviour) {
 
 void World::Disable(Behaviour& behaviour) {
     behaviour._live = false;
-    auto isThis = [&](const UpdateEntry& entry) { return entry.behaviour == &behaviour; };
-    for (std::vector<UpdateEntry>* list : {&_updates, &_enabledDuringUpdate}) {
-        auto found = std::find_if(list->begin(), list->end(), isThis);
-        if (found != list->end()) found->behaviour = nullptr;  // compacted after the pass
+    // Found by its key in the sorted list, and only cleared: the next update pass compacts, so
+    // that returning many pooled objects a frame stays cheap.
+    const UpdateEntry key{&behaviour, behaviour._updateKey.first, behaviour._updateKey.second};
+    auto found = std::lower_bound(_updates.begin(), _updates.end(), key, RUNS_EARLIER);
+    if (found != _updates.end() && found->behaviour == &behaviour) {
+        found->behaviour = nullptr;
+    } else {
+        for (UpdateEntry& entry : _enabledDuringUpdate) {
+            if (entry.behaviour == &behaviour) entry.behaviour = nullptr;
+        }
     }
-    if (!_updating) std::erase_if(_updates, [](const UpdateEntry& entry) { return !entry.behaviour; });
     behaviour.OnDisable();
 }
 
@@ -171,10 +182,7 @@ void World::Attached(Behaviour& behaviour) {
 }
 
 void World::InsertUpdate(const UpdateEntry& entry) {
-    auto after = std::upper_bound(_updates.begin(), _updates.end(), entry, [](const auto& a, const auto& b) {
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
-    _updates.insert(after, entry);
+    _updates.insert(std::upper_bound(_updates.begin(), _updates.end(), entry, RUNS_EARLIER), entry);
 }
 
 void World::RunUpdates() {
@@ -272,6 +280,17 @@ SceneOperation World::UnloadSceneAsync(std::string_view name) {
 Scene* World::FindScene(std::string_view name) const {
     for (const auto& scene : _scenes) {
         if (scene->name() == name) return scene.get();
+    }
+    return nullptr;
+}
+
+GameObject* World::FindActiveObject(std::string_view name) const {
+    for (const auto& scene : _scenes) {
+        std::vector<GameObject*> tops;
+        for (std::size_t i = 0; i < scene->rootCount(); ++i) tops.push_back(&scene->root(i));
+        for (GameObject* object : Subtrees(tops)) {
+            if (object->activeInHierarchy() && object->name() == name) return object;
+        }
     }
     return nullptr;
 }

@@ -99,6 +99,9 @@ public:
     /// The first loaded scene of that name, or null.
     Scene* FindScene(std::string_view name) const;
     std::size_t sceneCount() const { return _scenes.size(); }
+    /// The first object of that name that is active in the hierarchy, scene by scene, parents
+    /// before children; null when there is none. A walk of everything: not for every frame.
+    GameObject* FindActiveObject(std::string_view name) const;
     Scene& scene(std::size_t index) const { return *_scenes[index]; }
 
 private:

@@ -242,6 +242,14 @@ TEST_F(LifeTest, WorldTearDownDisablesEverythingBeforeDestroying) {
     EXPECT_EQ(Take(), (Lines{"a disable", "b disable", "a destroy", "b destroy"}));
 }
 
+TEST_F(LifeTest, FindActiveObjectSkipsSleepingOnes) {
+    GameObject& hidden = Root("menu");
+    hidden.SetActive(false);
+    GameObject& shown = Root("holder").CreateChild("menu");
+    EXPECT_EQ(world.FindActiveObject("menu"), &shown);
+    EXPECT_EQ(world.FindActiveObject("nothing"), nullptr);
+}
+
 TEST_F(LifeTest, ObjectsCannotMoveUnderTheirOwnDescendants) {
     GameObject& parent = Root("parent");
     GameObject& child = parent.CreateChild("child");
