@@ -145,6 +145,21 @@ TEST_F(LifeTest, DestructionWaitsForTheEndOfTheFrame) {
     EXPECT_EQ(world.bootScene().FindRoot("victim"), nullptr);
 }
 
+TEST_F(LifeTest, AServiceCallbackHoldingAWeakHandleFindsItsListenerGone) {
+    GameObject& screen = Root("screen");
+    Popup& popup = screen.AddBehaviour<Popup>();
+    const Weak<Popup> listener = WeakOf(popup);
+    auto purchaseFinished = [listener](int value) {
+        if (Popup* alive = listener.get()) alive->Init(value);
+    };
+    purchaseFinished(3);
+    EXPECT_EQ(popup.setting, 3);
+    screen.Destroy();
+    Frames(1);
+    EXPECT_FALSE(listener);
+    purchaseFinished(4);  // reaches nothing, and touches no freed memory
+}
+
 TEST_F(LifeTest, OnDestroyOnlyForWhatWasCreated) {
     GameObject& sleeper = Root("sleeper");
     sleeper.SetActive(false);

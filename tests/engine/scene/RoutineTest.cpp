@@ -217,7 +217,7 @@ TEST_F(RoutineTest, ASceneOperationCanBeAwaited) {
     bool found = false;
     auto load = [&]() -> Routine {
         SceneOperation operation = world.LoadSceneAsync("Menu");
-        co_await WaitUntil([operation] { return operation.isDone(); });
+        co_await WaitFor(operation);
         found = world.FindScene("Menu") != nullptr;
     };
     host.StartRoutine(load());
