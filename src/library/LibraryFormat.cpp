@@ -1,5 +1,6 @@
 #include "library/LibraryFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -60,7 +61,10 @@ private:
             ++top.entries;
             return top.container->emplace_back();
         }
-        return (*top.container)[top.key];  // a repeated member: the later value wins
+        // A repeated member is kept beside the first, for the reader to read both in turn.
+        auto& members = *top.container->get_ptr<Json::object_t*>();
+        members.emplace_back(top.key, nullptr);
+        return members.back().second;
     }
 
     bool Put(Json value) {
@@ -216,19 +220,20 @@ namespace {
 
 /// The named number members of a vector object; missing ones stay 0, others are skipped.
 template <std::size_t N>
-void ReadComponents(const Json& value, const char* const (&names)[N], float* components, JsonPlace& place) {
+void ReadComponents(const Json& value, const std::array<std::string_view, N>& names, float* components,
+                    JsonPlace& place) {
     if (!value.is_object()) Fail(place, "expected an object with x and y, found " + Describe(value));
-    for (std::size_t i = 0; i < N; ++i) {
-        components[i] = 0;
-        const auto found = value.find(names[i]);
-        if (found == value.end()) continue;
-        PlaceScope scope(place, names[i]);
-        ReadValue(*found, components[i], place);
+    std::fill(components, components + N, 0.0f);
+    for (const auto& [name, member] : *value.get_ptr<const Json::object_t*>()) {
+        const auto found = std::find(names.begin(), names.end(), name);
+        if (found == names.end()) continue;
+        PlaceScope scope(place, name);
+        ReadValue(member, components[found - names.begin()], place);
     }
 }
 
-constexpr const char* const VEC2_NAMES[] = {"x", "y"};
-constexpr const char* const VEC3_NAMES[] = {"x", "y", "z"};
+constexpr std::array<std::string_view, 2> VEC2_NAMES = {"x", "y"};
+constexpr std::array<std::string_view, 3> VEC3_NAMES = {"x", "y", "z"};
 
 }  // namespace
 
@@ -276,17 +281,17 @@ void ReadValue(const Json& value, std::optional<LibBlockGrid>& out, JsonPlace& p
     out = std::move(grid);
 }
 
-void WriteValue(OrderedJson& out, int value) {
+void WriteValue(Json& out, int value) {
     out = value;
 }
-void WriteValue(OrderedJson& out, float value) {
+void WriteValue(Json& out, float value) {
     out = value;
 }
-void WriteValue(OrderedJson& out, bool value) {
+void WriteValue(Json& out, bool value) {
     out = value;
 }
 
-void WriteValue(OrderedJson& out, const LibString& value) {
+void WriteValue(Json& out, const LibString& value) {
     if (value) {
         out = *value;
     } else {
@@ -294,21 +299,21 @@ void WriteValue(OrderedJson& out, const LibString& value) {
     }
 }
 
-void WriteValue(OrderedJson& out, engine::Vec2 value) {
+void WriteValue(Json& out, engine::Vec2 value) {
     out = {{"x", value.x}, {"y", value.y}};
 }
-void WriteValue(OrderedJson& out, engine::Vec3 value) {
+void WriteValue(Json& out, engine::Vec3 value) {
     out = {{"x", value.x}, {"y", value.y}, {"z", value.z}};
 }
 
-void WriteValue(OrderedJson& out, const std::optional<LibBlockGrid>& value) {
+void WriteValue(Json& out, const std::optional<LibBlockGrid>& value) {
     if (!value) {
         out = nullptr;
         return;
     }
-    out = OrderedJson::array();
+    out = Json::array();
     for (int x = 0; x < value->width(); ++x) {
-        OrderedJson& column = out.emplace_back(OrderedJson::array());
+        Json& column = out.emplace_back(Json::array());
         for (int y = 0; y < value->height(); ++y) WriteValue(column.emplace_back(), value->at(x, y));
     }
 }

@@ -304,6 +304,14 @@ TEST(ReadingTest, RepeatedUnknownAndReorderedMembers) {
     EXPECT_EQ(library.globals->maxEnergy, 0);  // the later record wins whole; nothing is merged
     EXPECT_EQ(library.rage->killRage, 0.5f);
     EXPECT_EQ(library.rage->abilityCost, 2.0f);
+    EXPECT_EQ(Read(R"({"player": {"weaponPos": {"x": 1, "x": 3}}})").player->weaponPos.x, 3.0f);
+
+    ExpectFailures({
+        // Each occurrence is read, so a bad first one fails although a good one follows.
+        {R"({"globals": {"startGold": "x", "startGold": 20}})", "globals.startGold", "whole number"},
+        // Members are read as they come: the first bad one in the text is the one named.
+        {R"({"globals": {"trapDamage": "x", "startGold": "y"}})", "globals.trapDamage", "expected a number"},
+    });
 }
 
 TEST(ReadingTest, ByteOrderMarkIsSkipped) {
