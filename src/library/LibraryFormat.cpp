@@ -255,22 +255,23 @@ void ReadValue(const Json& value, std::optional<LibBlockGrid>& out, JsonPlace& p
         return;
     }
     if (!value.is_array()) Fail(place, "expected an array of columns, found " + Describe(value));
-    for (std::size_t x = 0; x < value.size(); ++x) {
-        if (!value[x].is_array()) {
-            PlaceScope scope(place, x);
-            Fail(place, "expected a column of cells, found " + Describe(value[x]));
+    const std::size_t width = value.size();
+    const std::size_t height = width == 0 || !value.back().is_array() ? 0 : value.back().size();
+    // Every column is checked before the grid is made, so its cells never outnumber the document's.
+    for (std::size_t x = 0; x < width; ++x) {
+        PlaceScope column(place, x);
+        if (!value[x].is_array()) Fail(place, "expected a column of cells, found " + Describe(value[x]));
+        // The last column fixes the height; a shorter column would leave cells unread.
+        if (value[x].size() < height) {
+            Fail(place, fmt::format("column has {} cells, the last column has {}", value[x].size(), height));
         }
     }
-    const std::size_t width = value.size();
-    const std::size_t height = width == 0 ? 0 : value.back().size();
+    constexpr auto LARGEST = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    if (width > LARGEST || height > LARGEST) Fail(place, "the grid is too large");
     LibBlockGrid grid(static_cast<int>(width), static_cast<int>(height));
     for (std::size_t x = 0; x < width; ++x) {
         PlaceScope column(place, x);
         const Json& cells = value[x];
-        // The last column fixes the height; a shorter column would leave cells unread.
-        if (cells.size() < height) {
-            Fail(place, fmt::format("column has {} cells, the last column has {}", cells.size(), height));
-        }
         for (std::size_t y = 0; y < cells.size(); ++y) {
             PlaceScope cell(place, y);
             std::optional<LibBlockData> block;

@@ -13,7 +13,8 @@
 ///   enum    a member name, a number, or member names joined by commas (OR-ed)
 ///   vector  an object with numbers x, y (and z); missing ones are 0; null fails
 ///   array, list  an array, or null (none); a null entry of a list of records stays empty
-///   grid    an array of columns of cells, or null; its height is the last column's length
+///   grid    an array of columns of cells, or null; the last column fixes the height, a longer
+///           column is cut to it and a shorter one fails
 
 #include "engine/core/Math.h"
 #include "library/DungeonRecords.h"
@@ -330,7 +331,8 @@ void ReadValue(const Json& value, E& out, JsonPlace& place) {
         out = static_cast<E>(number);
         return;
     }
-    Fail(place, fmt::format("expected a {} name or number, found {}", EnumTypeName(E{}), Describe(value)));
+    Fail(place, fmt::format("expected a member of {} by name or number, found {}", EnumTypeName(E{}),
+                            Describe(value)));
 }
 
 template <typename T>

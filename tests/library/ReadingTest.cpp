@@ -170,7 +170,8 @@ TEST(ReadingTest, EnumRules) {
         {R"({"items": [{"type": "1.5"}]})", "items[0].type", "has no member"},
         {R"({"enemies": [{"group": "GROUND,"}]})", "enemies[0].group", "has no member"},
         {R"({"enemies": [{"group": "GROUND, melee"}]})", "enemies[0].group", "has no member"},
-        {R"({"items": [{"type": null}]})", "items[0].type", "expected a ItemType name or number, found null"},
+        {R"({"items": [{"type": null}]})", "items[0].type",
+         "expected a member of ItemType by name or number, found null"},
         {R"({"items": [{"type": true}]})", "items[0].type", "found true"},
         {R"({"items": [{"type": {}}]})", "items[0].type", "found an object"},
         {R"({"items": [{"type": 1.5}]})", "items[0].type", "whole number"},
@@ -342,6 +343,13 @@ TEST(ReadingTest, NestingIsBoundedSoNoInputCrashesTheReader) {
              }(),
          "nesting deeper than 100 levels"},
     });
+    // Many empty columns and one long last one: refused before a grid of their product is made.
+    std::string ragged = R"({"rooms": [{"blocks": [)";
+    for (int i = 0; i < 100'000; ++i) ragged += "[],";
+    ragged += "[{}";
+    for (int i = 1; i < 100'000; ++i) ragged += ",{}";
+    EXPECT_THROW(Read(ragged + "]]}]}"), LibraryError);
+
     for (const std::string& hostile : {std::string(1'000'000, '['), std::string(500'000, '{') + "\"a\":",
                                        R"({"comment": )" + std::string(200'000, '[')}) {
         EXPECT_THROW(Read(hostile), LibraryError);
