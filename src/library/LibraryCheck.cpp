@@ -307,7 +307,9 @@ private:
             if (!tick) return;
             const float start[] = {module.startValue1, module.startValue2, module.startValue3};
             const float growth[] = {module.levelValue1, module.levelValue2, module.levelValue3};
-            for (int level = 1; level <= std::max(1, maxLevel); ++level) {
+            // The interval changes by the same step each level, so it is smallest at level 1 or
+            // at the top level; the levels between need no look.
+            for (const int level : {1, std::max(1, maxLevel)}) {
                 const float interval = start[*tick - 1] + growth[*tick - 1] * static_cast<float>(level - 1);
                 if (interval <= 0) {
                     return NeedTick(interval, fmt::format("startValue{}", *tick), NameOf(module.logicType),

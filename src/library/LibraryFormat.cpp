@@ -168,7 +168,8 @@ Json ParseJson(std::string_view text) {
 
 std::optional<std::int32_t> ParseEnumNumber(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    if (text.front() == '+') text.remove_prefix(1);
+    // One sign at most: "+5" and "-5", never "+-5".
+    if (text.front() == '+' && text.size() > 1 && text[1] != '-') text.remove_prefix(1);
     std::int32_t value = 0;
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (failure != std::errc() || end != text.data() + text.size()) return std::nullopt;

@@ -144,7 +144,8 @@ TEST(ReadingTest, EnumRules) {
         std::string value;
         std::int32_t expected;
     };
-    const Case items[] = {{R"("SCROLL")", 4}, {"4", 4}, {"9", 9}, {R"("9")", 9}, {R"(" 2 ")", 2}, {"-3", -3}};
+    const Case items[] = {{R"("SCROLL")", 4}, {"4", 4},       {"9", 9},   {R"("9")", 9},
+                          {R"(" 2 ")", 2},    {R"("+3")", 3}, {"-3", -3}, {R"("-3")", -3}};
     for (const Case& c : items) {
         const auto library = Read(R"({"items": [{"type": )" + c.value + "}]}");
         EXPECT_EQ(static_cast<std::int32_t>(FirstItem(library).type), c.expected) << c.value;
@@ -168,6 +169,8 @@ TEST(ReadingTest, EnumRules) {
         {R"({"items": [{"type": "scroll"}]})", "items[0].type", "ItemType has no member \"scroll\""},
         {R"({"items": [{"type": ""}]})", "items[0].type", "has no member"},
         {R"({"items": [{"type": "1.5"}]})", "items[0].type", "has no member"},
+        {R"({"items": [{"type": "+-1"}]})", "items[0].type", "has no member"},
+        {R"({"items": [{"type": "2147483648"}]})", "items[0].type", "has no member"},
         {R"({"enemies": [{"group": "GROUND,"}]})", "enemies[0].group", "has no member"},
         {R"({"enemies": [{"group": "GROUND, melee"}]})", "enemies[0].group", "has no member"},
         {R"({"items": [{"type": null}]})", "items[0].type",
