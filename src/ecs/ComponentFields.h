@@ -94,9 +94,9 @@ auto FieldTuple(C& component) {
 template <class C>
 using FieldTypes = typename decltype(detail::FieldTuple(std::declval<C&>()))::type;
 
-/// How a listener receives a field: numbers, enums and pointers by value, everything else by
-/// const reference.
+/// How a listener receives a field: small plain values (numbers, enums, pointers, vectors of up to
+/// four floats) by value, everything else by const reference.
 template <class T>
-using Param = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
+using Param = std::conditional_t<std::is_trivially_copyable_v<T> && sizeof(T) <= 16, T, const T&>;
 
 }  // namespace ecs

@@ -31,6 +31,17 @@ void Collector::ClearCollectedEntities() {
     _collected.clear();
 }
 
+void Collector::ForgetCollectedEntities() {
+    for (Entity* entity : _collected) _isCollected[entity->slot()] = false;
+    _collected.clear();
+}
+
+bool Collector::WantsAny(const GroupBase& group) const {
+    for (const CollectorTrigger& trigger : _triggers)
+        if (trigger.group == &group) return true;
+    return false;
+}
+
 bool Collector::Wants(const GroupBase& group, bool added) const {
     for (const CollectorTrigger& trigger : _triggers) {
         if (trigger.group != &group) continue;
@@ -55,6 +66,11 @@ void Collector::OnEntityAdded(GroupBase& group, Entity& entity, int, const void*
 
 void Collector::OnEntityRemoved(GroupBase& group, Entity& entity, int, const void*) {
     if (Wants(group, false)) Collect(entity);
+}
+
+// A replace is a removal and an addition: any trigger on the group wants it.
+void Collector::OnEntityReplaced(GroupBase& group, Entity& entity, int, const void*, const void*) {
+    if (WantsAny(group)) Collect(entity);
 }
 
 std::string Collector::ToString() const {

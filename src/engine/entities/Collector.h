@@ -32,14 +32,20 @@ public:
     void Deactivate();
     /// Releases and forgets the collected entities.
     void ClearCollectedEntities();
+    /// Forgets the collected entities, each of which the caller has released or taken over
+    /// (Entity::HandOver from this collector).
+    void ForgetCollectedEntities();
 
     std::string ToString() const;
 
 private:
     void OnEntityAdded(GroupBase& group, Entity& entity, int index, const void* component) override;
     void OnEntityRemoved(GroupBase& group, Entity& entity, int index, const void* component) override;
+    void OnEntityReplaced(GroupBase& group, Entity& entity, int index, const void* previous,
+                          const void* next) override;
     void Collect(Entity& entity);
     bool Wants(const GroupBase& group, bool added) const;
+    bool WantsAny(const GroupBase& group) const;
 
     std::vector<CollectorTrigger> _triggers;
     std::vector<Entity*> _collected;

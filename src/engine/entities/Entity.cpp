@@ -59,25 +59,18 @@ void Entity::Destroy() {
     _context->Destroy(*this);
 }
 
-bool Entity::IsRetainedBy(const void* owner) const {
-    return std::find(_owners.begin(), _owners.end(), owner) != _owners.end();
+void Entity::FailRetain() const {
+    throw EntitiesError("Could not retain " + ToString() + " in " + std::string(_context->name()) +
+                        ": the owner retains it already.");
 }
 
-void Entity::Retain(const void* owner) {
-    if (IsRetainedBy(owner))
-        throw EntitiesError("Could not retain " + ToString() + " in " + std::string(_context->name()) +
-                            ": the owner retains it already.");
-    _owners.push_back(owner);
+void Entity::FailRelease() const {
+    throw EntitiesError("Could not release " + ToString() + " in " + std::string(_context->name()) +
+                        ": the owner holds no retain of it.");
 }
 
-void Entity::Release(const void* owner) {
-    auto at = std::find(_owners.begin(), _owners.end(), owner);
-    if (at == _owners.end())
-        throw EntitiesError("Could not release " + ToString() + " in " + std::string(_context->name()) +
-                            ": the owner holds no retain of it.");
-    *at = _owners.back();
-    _owners.pop_back();
-    if (_owners.empty()) _context->EntityReleased(*this);
+void Entity::Released() {
+    _context->EntityReleased(*this);
 }
 
 std::string Entity::ToString() const {

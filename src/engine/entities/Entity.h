@@ -65,10 +65,33 @@ public:
 
     /// Owner-tracked reference counting: a second retain by the same owner, or a release by an
     /// owner that holds none, fails.
-    void Retain(const void* owner);
-    void Release(const void* owner);
-    int retainCount() const { return static_cast<int>(_owners.size()); }
-    bool IsRetainedBy(const void* owner) const;
+    void Retain(const void* owner) {
+        if (IsRetainedBy(owner)) FailRetain();
+        if (_ownerCount < INLINE_OWNERS)
+            _owners[_ownerCount] = owner;
+        else
+            _moreOwners.push_back(owner);
+        ++_ownerCount;
+    }
+    void Release(const void* owner) {
+        const void** held = FindOwner(owner);
+        if (held == nullptr) FailRelease();
+        *held = LastOwner();
+        PopOwner();
+        if (_ownerCount == 0) Released();
+    }
+    /// Release by `from` and retain by `to` in one step, as a collector hands its entities to the
+    /// system that runs on them. Fails as the two would.
+    void HandOver(const void* from, const void* to) {
+        if (IsRetainedBy(to)) FailRetain();
+        const void** held = FindOwner(from);
+        if (held == nullptr) FailRelease();
+        *held = to;
+    }
+    int retainCount() const { return _ownerCount; }
+    bool IsRetainedBy(const void* owner) const {
+        return const_cast<Entity*>(this)->FindOwner(owner) != nullptr;
+    }
 
     /// The object's place among all entity objects its context has made; it survives reuse, so it
     /// can index per-entity tables of groups and collectors.
@@ -81,13 +104,37 @@ private:
     friend class ContextBase;
 
     [[noreturn]] void Fail(const char* operation, int index, const char* reason) const;
+    // Owners are few (the context, a collector or a system, an index, a link), so the first ones
+    // are kept inside the entity, next to its other hot fields.
+    static constexpr int INLINE_OWNERS = 4;
+
+    const void** FindOwner(const void* owner) {
+        const int inline_ = _ownerCount < INLINE_OWNERS ? _ownerCount : INLINE_OWNERS;
+        for (int i = 0; i < inline_; ++i)
+            if (_owners[i] == owner) return &_owners[i];
+        for (const void*& held : _moreOwners)
+            if (held == owner) return &held;
+        return nullptr;
+    }
+    const void* LastOwner() const {
+        return _ownerCount > INLINE_OWNERS ? _moreOwners.back() : _owners[_ownerCount - 1];
+    }
+    void PopOwner() {
+        if (_ownerCount > INLINE_OWNERS) _moreOwners.pop_back();
+        --_ownerCount;
+    }
+    [[noreturn]] void FailRetain() const;
+    [[noreturn]] void FailRelease() const;
+    void Released();
     // A refused instance goes to the pool, so that a failed add or replace leaks nothing.
     [[noreturn]] void Refuse(void* component, const char* operation, int index, const char* reason) const;
 
     ContextBase* _context = nullptr;
     std::vector<std::vector<void*>>* _pools = nullptr;
     std::vector<void*> _components;
-    std::vector<const void*> _owners;
+    const void* _owners[INLINE_OWNERS] = {};
+    std::vector<const void*> _moreOwners;
+    int _ownerCount = 0;
     int _creationIndex = 0;
     int _slot = 0;
     bool _enabled = false;

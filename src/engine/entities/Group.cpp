@@ -18,9 +18,10 @@ std::vector<Entity*>::const_iterator GroupBase::Find(const Entity& entity) const
     return std::lower_bound(_entities.begin(), _entities.end(), entity.creationIndex(), EarlierCreated);
 }
 
-bool GroupBase::ContainsEntity(const Entity& entity) const {
-    auto at = Find(entity);
-    return at != _entities.end() && *at == &entity;
+void GroupBase::SetMember(const Entity& entity, bool member) {
+    const auto slot = static_cast<std::size_t>(entity.slot());
+    if (slot >= _isMember.size()) _isMember.resize(slot + 1, 0);
+    _isMember[slot] = member ? 1 : 0;
 }
 
 Entity* GroupBase::GetSingleAnyEntity() const {
@@ -44,39 +45,42 @@ std::string GroupBase::ToString() const {
     return "Group(" + _matcher.ToString() + ")";
 }
 
-void GroupBase::Add(Entity& entity, std::vector<Entity*>::const_iterator at) {
-    _entities.insert(at, &entity);
+void GroupBase::Add(Entity& entity) {
+    _entities.insert(Find(entity), &entity);
+    SetMember(entity, true);
+}
+
+void GroupBase::Remove(Entity& entity) {
+    _entities.erase(Find(entity));
+    SetMember(entity, false);
 }
 
 void GroupBase::HandleEntitySilently(Entity& entity) {
-    auto at = Find(entity);
-    const bool contained = at != _entities.end() && *at == &entity;
-    if (_matcher.Matches(entity)) {
-        if (!contained) Add(entity, at);
-    } else if (contained) {
-        _entities.erase(at);
-    }
+    const bool matches = entity.isEnabled() && _matcher.Matches(entity);
+    if (matches == IsMember(entity)) return;
+    if (matches)
+        Add(entity);
+    else
+        Remove(entity);
 }
 
 void GroupBase::HandleEntity(Entity& entity, int index, const void* component) {
-    auto at = Find(entity);
-    const bool contained = at != _entities.end() && *at == &entity;
     const bool matches = entity.isEnabled() && _matcher.Matches(entity);
-    if (matches == contained) return;
+    if (matches == IsMember(entity)) return;
     if (matches) {
-        Add(entity, at);
+        Add(entity);
         // Observers may add observers (a collector made in a callback): walk by position.
         for (std::size_t i = 0; i < _observers.size(); ++i)
             _observers[i]->OnEntityAdded(*this, entity, index, component);
     } else {
-        _entities.erase(at);
+        Remove(entity);
         for (std::size_t i = 0; i < _observers.size(); ++i)
             _observers[i]->OnEntityRemoved(*this, entity, index, component);
     }
 }
 
 void GroupBase::UpdateEntity(Entity& entity, int index, const void* previous, const void* next) {
-    if (!ContainsEntity(entity)) return;
+    if (!IsMember(entity)) return;
     for (std::size_t i = 0; i < _observers.size(); ++i)
         _observers[i]->OnEntityRemoved(*this, entity, index, previous);
     for (std::size_t i = 0; i < _observers.size(); ++i)

@@ -6,6 +6,7 @@
 /// it visits the entities that were in the group when the walk began and still are at their turn.
 /// Snapshot buffers are recycled, so a steady frame's walks allocate nothing.
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,6 +29,12 @@ class IGroupObserver {
 public:
     virtual void OnEntityAdded(GroupBase& group, Entity& entity, int index, const void* component) = 0;
     virtual void OnEntityRemoved(GroupBase& group, Entity& entity, int index, const void* component) = 0;
+    /// A replace: by default the removal of the old instance, then the addition of the new one.
+    virtual void OnEntityReplaced(GroupBase& group, Entity& entity, int index, const void* previous,
+                                  const void* next) {
+        OnEntityRemoved(group, entity, index, previous);
+        OnEntityAdded(group, entity, index, next);
+    }
 
 protected:
     ~IGroupObserver() = default;
@@ -42,7 +49,7 @@ public:
 
     const Matcher& matcher() const { return _matcher; }
     int count() const { return static_cast<int>(_entities.size()); }
-    bool ContainsEntity(const Entity& entity) const;
+    bool ContainsEntity(const Entity& entity) const { return IsMember(entity); }
     /// None when empty, the one entity, or a failure when the group holds more than one.
     Entity* GetSingleAnyEntity() const;
     /// The live list, in creation order. Walking it while the context changes is a fault; walk a
@@ -69,10 +76,18 @@ public:
 
 private:
     std::vector<Entity*>::const_iterator Find(const Entity& entity) const;
-    void Add(Entity& entity, std::vector<Entity*>::const_iterator at);
+    void Add(Entity& entity);
+    void Remove(Entity& entity);
 
     Matcher _matcher;
-    std::vector<Entity*> _entities;  // sorted by creation index
+    bool IsMember(const Entity& entity) const {
+        const auto slot = static_cast<std::size_t>(entity.slot());
+        return slot < _isMember.size() && _isMember[slot] != 0;
+    }
+    void SetMember(const Entity& entity, bool member);
+
+    std::vector<Entity*> _entities;       // sorted by creation index
+    std::vector<std::uint8_t> _isMember;  // by entity slot: the membership test of every change
     std::vector<IGroupObserver*> _observers;
     std::vector<std::vector<SnapshotEntry>> _spareBuffers;
 

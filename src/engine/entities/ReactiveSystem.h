@@ -25,13 +25,17 @@ public:
 
     void Execute() final {
         if (_collector->count() == 0) return;
+        // The collector's retain of each kept entity passes to this system; the others are let go.
         for (Entity* collected : _collector->collectedEntities()) {
             E& entity = static_cast<E&>(*collected);
-            if (!Filter(entity)) continue;
-            entity.Retain(this);
-            _buffer.push_back(&entity);
+            if (Filter(entity)) {
+                entity.HandOver(_collector.get(), this);
+                _buffer.push_back(&entity);
+            } else {
+                entity.Release(_collector.get());
+            }
         }
-        _collector->ClearCollectedEntities();
+        _collector->ForgetCollectedEntities();
         if (_buffer.empty()) return;
         struct ReleaseAfter {
             ReactiveSystem& system;
