@@ -21,8 +21,11 @@
 /// the entity headers need only declare the component structs; the caller includes the struct.
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,12 +43,28 @@ struct ListenerListComponent {
     std::vector<Listener*> value;
 };
 
+namespace detail {
+
+// An implicit conversion, as a typed parameter would make: an int may fill a float field, but
+// nothing converts to an enum or from a pointer of another type.
+template <class Field, class Argument>
+Field Implicitly(Argument&& argument) {
+    return std::forward<Argument>(argument);
+}
+
+template <class C, std::size_t... I, class... Fields>
+void Fill(C& component, std::index_sequence<I...>, Fields&&... fields) {
+    component = C{Implicitly<std::tuple_element_t<I, FieldTypes<C>>>(std::forward<Fields>(fields))...};
+}
+
+}  // namespace detail
+
 template <class C, class... Fields>
 C& FillSpare(engine::Entity& entity, int index, Fields&&... fields) {
     static_assert(sizeof...(Fields) == FieldCount<C>,
                   "pass one argument per field of the component, in field order");
     C& component = entity.CreateComponent<C>(index);
-    component = C{std::forward<Fields>(fields)...};
+    detail::Fill(component, std::index_sequence_for<Fields...>{}, std::forward<Fields>(fields)...);
     return component;
 }
 
@@ -182,28 +201,35 @@ struct MatcherBuilders {
 #define ECS_ENTITY_SHARED(Name, name)  // from the entity interface
 #define ECS_ENTITY_UNIQUE_SHARED(Name, name)
 
-#define ECS_ENTITY_LISTENERS(EventName, eventName)                                                          \
-    EventName##ListenerComponent* eventName##Listener() const {                                             \
-        return Get<EventName##ListenerComponent>(Lookup::EventName##Listener);                              \
-    }                                                                                                       \
-    bool has##EventName##Listener() const {                                                                 \
-        return HasComponent(Lookup::EventName##Listener);                                                   \
-    }                                                                                                       \
-    void Add##EventName##Listener(std::vector<I##EventName##Listener*> newValue) {                          \
-        ::ecs::Add<EventName##ListenerComponent>(*this, Lookup::EventName##Listener, std::move(newValue));  \
-    }                                                                                                       \
-    void Replace##EventName##Listener(std::vector<I##EventName##Listener*> newValue) {                      \
-        ::ecs::Replace<EventName##ListenerComponent>(*this, Lookup::EventName##Listener,                    \
-                                                     std::move(newValue));                                  \
-    }                                                                                                       \
-    void Remove##EventName##Listener() {                                                                    \
-        RemoveComponent(Lookup::EventName##Listener);                                                       \
-    }                                                                                                       \
-    void Add##EventName##Listener(I##EventName##Listener& value) {                                          \
-        ::ecs::AddListener(*this, Lookup::EventName##Listener, value);                                      \
-    }                                                                                                       \
-    void Remove##EventName##Listener(I##EventName##Listener& value, bool removeComponentWhenEmpty = true) { \
-        ::ecs::RemoveListener(*this, Lookup::EventName##Listener, value, removeComponentWhenEmpty);         \
+// Templates only so that nothing is instantiated until used: the listener type defaults to the
+// event's interface and is never deduced.
+#define ECS_ENTITY_LISTENERS(EventName, eventName)                                                           \
+    EventName##ListenerComponent* eventName##Listener() const {                                              \
+        return Get<EventName##ListenerComponent>(Lookup::EventName##Listener);                               \
+    }                                                                                                        \
+    bool has##EventName##Listener() const {                                                                  \
+        return HasComponent(Lookup::EventName##Listener);                                                    \
+    }                                                                                                        \
+    template <class L = I##EventName##Listener>                                                              \
+    void Add##EventName##Listener(std::vector<std::type_identity_t<L>*> newValue) {                          \
+        ::ecs::Add<::ecs::ListenerListComponent<L>>(*this, Lookup::EventName##Listener,                      \
+                                                    std::move(newValue));                                    \
+    }                                                                                                        \
+    template <class L = I##EventName##Listener>                                                              \
+    void Replace##EventName##Listener(std::vector<std::type_identity_t<L>*> newValue) {                      \
+        ::ecs::Replace<::ecs::ListenerListComponent<L>>(*this, Lookup::EventName##Listener,                  \
+                                                        std::move(newValue));                                \
+    }                                                                                                        \
+    void Remove##EventName##Listener() {                                                                     \
+        RemoveComponent(Lookup::EventName##Listener);                                                        \
+    }                                                                                                        \
+    template <class L = I##EventName##Listener>                                                              \
+    void Add##EventName##Listener(std::type_identity_t<L>& value) {                                          \
+        ::ecs::AddListener<L>(*this, Lookup::EventName##Listener, value);                                    \
+    }                                                                                                        \
+    template <class L = I##EventName##Listener>                                                              \
+    void Remove##EventName##Listener(std::type_identity_t<L>& value, bool removeComponentWhenEmpty = true) { \
+        ::ecs::RemoveListener<L>(*this, Lookup::EventName##Listener, value, removeComponentWhenEmpty);       \
     }
 
 #define ECS_ENTITY_C(Name, name, KIND) ECS_ENTITY_##KIND(Name, name)

@@ -40,7 +40,7 @@ TEST_F(AccessorsTest, DataFamilyFillsPooledInstancesAndNeverWritesTheHeldOne) {
     EXPECT_EQ(bat.health(), nullptr);
     EXPECT_FALSE(bat.hasHealth());
 
-    bat.AddHealth(10.f, 20.f);
+    bat.AddHealth(10, 20);  // ints fill float fields as a typed call would
     HealthComponent* first = bat.health();
     EXPECT_EQ(first->current, 10);
     EXPECT_EQ(first->max, 20);

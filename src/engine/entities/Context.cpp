@@ -91,10 +91,6 @@ void ContextBase::Reset() {
     _creationIndex = _startCreationIndex;
 }
 
-void ContextBase::ReturnToPool(int index, void* component) {
-    if (!_info.componentTypes[index].shared()) _pools[index].push_back(component);
-}
-
 void ContextBase::ComponentAdded(Entity& entity, int index, const void* component) {
     std::vector<GroupBase*>& groups = _groupsForIndex[index];
     for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->HandleEntity(entity, index, component);
@@ -103,11 +99,6 @@ void ContextBase::ComponentAdded(Entity& entity, int index, const void* componen
 void ContextBase::ComponentRemoved(Entity& entity, int index, const void* component) {
     std::vector<GroupBase*>& groups = _groupsForIndex[index];
     for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->HandleEntity(entity, index, component);
-}
-
-void ContextBase::ComponentReplaced(Entity& entity, int index, const void* previous, const void* next) {
-    std::vector<GroupBase*>& groups = _groupsForIndex[index];
-    for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->UpdateEntity(entity, index, previous, next);
 }
 
 GroupBase& ContextBase::GetAnyGroup(const Matcher& matcher) {

@@ -108,8 +108,15 @@ private:
 
     void ComponentAdded(Entity& entity, int index, const void* component);
     void ComponentRemoved(Entity& entity, int index, const void* component);
-    void ComponentReplaced(Entity& entity, int index, const void* previous, const void* next);
-    void ReturnToPool(int index, void* component);
+    // The two steps of every replace, inline for the hot path.
+    void ComponentReplaced(Entity& entity, int index, const void* previous, const void* next) {
+        std::vector<GroupBase*>& groups = _groupsForIndex[index];
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            groups[i]->UpdateEntity(entity, index, previous, next);
+    }
+    void ReturnToPool(int index, void* component) {
+        if (!_info.componentTypes[index].shared()) _pools[index].push_back(component);
+    }
     void Destroy(Entity& entity);
     void EntityReleased(Entity& entity);
     IEntityIndex& FindEntityIndex(std::string_view name) const;

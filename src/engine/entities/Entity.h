@@ -108,13 +108,19 @@ private:
     // are kept inside the entity, next to its other hot fields.
     static constexpr int INLINE_OWNERS = 4;
 
+    // The owner's place: below INLINE_OWNERS inside the entity, else in _moreOwners; -1 if none.
+    int OwnerAt(const void* owner) const {
+        const int inlineCount = _ownerCount < INLINE_OWNERS ? _ownerCount : INLINE_OWNERS;
+        for (int i = 0; i < inlineCount; ++i)
+            if (_owners[i] == owner) return i;
+        for (std::size_t i = 0; i < _moreOwners.size(); ++i)
+            if (_moreOwners[i] == owner) return INLINE_OWNERS + static_cast<int>(i);
+        return -1;
+    }
     const void** FindOwner(const void* owner) {
-        const int inline_ = _ownerCount < INLINE_OWNERS ? _ownerCount : INLINE_OWNERS;
-        for (int i = 0; i < inline_; ++i)
-            if (_owners[i] == owner) return &_owners[i];
-        for (const void*& held : _moreOwners)
-            if (held == owner) return &held;
-        return nullptr;
+        const int at = OwnerAt(owner);
+        if (at < 0) return nullptr;
+        return at < INLINE_OWNERS ? &_owners[at] : &_moreOwners[static_cast<std::size_t>(at - INLINE_OWNERS)];
     }
     const void* LastOwner() const {
         return _ownerCount > INLINE_OWNERS ? _moreOwners.back() : _owners[_ownerCount - 1];

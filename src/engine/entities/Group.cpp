@@ -79,14 +79,6 @@ void GroupBase::HandleEntity(Entity& entity, int index, const void* component) {
     }
 }
 
-void GroupBase::UpdateEntity(Entity& entity, int index, const void* previous, const void* next) {
-    if (!IsMember(entity)) return;
-    for (std::size_t i = 0; i < _observers.size(); ++i)
-        _observers[i]->OnEntityRemoved(*this, entity, index, previous);
-    for (std::size_t i = 0; i < _observers.size(); ++i)
-        _observers[i]->OnEntityAdded(*this, entity, index, next);
-}
-
 GroupSnapshotBase::GroupSnapshotBase(GroupBase& group) : _group(group) {
     if (!group._spareBuffers.empty()) {
         _entries = std::move(group._spareBuffers.back());

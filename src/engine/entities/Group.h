@@ -66,7 +66,11 @@ public:
     // The context keeps the group current through these three.
     void HandleEntitySilently(Entity& entity);
     void HandleEntity(Entity& entity, int index, const void* component);
-    void UpdateEntity(Entity& entity, int index, const void* previous, const void* next);
+    void UpdateEntity(Entity& entity, int index, const void* previous, const void* next) {
+        if (!IsMember(entity)) return;
+        for (std::size_t i = 0; i < _observers.size(); ++i)
+            _observers[i]->OnEntityReplaced(*this, entity, index, previous, next);
+    }
 
     /// One entry of a snapshot: the creation index tells a recycled object from the one taken.
     struct SnapshotEntry {
