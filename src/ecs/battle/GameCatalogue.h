@@ -1,7 +1,7 @@
 #pragma once
 /// The Game context's components, one line each (see ecs/ComponentLookup.h for the line forms).
 /// The structs are in PlacementComponents.h, ActorComponents.h, CombatComponents.h and
-/// ecs/SharedComponents.h. Listed in the order of their class names.
+/// ecs/SharedComponents.h. The order of the lines is free: indices come from the class names.
 
 #define GAME_COMPONENTS(C, E, EP)               \
     E(Active, active, DATA)                     \

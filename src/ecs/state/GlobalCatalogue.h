@@ -1,6 +1,6 @@
 #pragma once
 /// The Global context's components (see ecs/ComponentLookup.h); the structs are in
-/// GlobalComponents.h. Listed in the order of their class names.
+/// GlobalComponents.h. The order of the lines is free: indices come from the class names.
 
 #define GLOBAL_COMPONENTS(C, E, EP)                            \
     E(BadgeRefresh, badgeRefresh, UNIQUE)                      \

@@ -1,6 +1,6 @@
 #pragma once
 /// The Profile context's components (see ecs/ComponentLookup.h); the structs are in
-/// ProfileComponents.h. Listed in the order of their class names.
+/// ProfileComponents.h. The order of the lines is free: indices come from the class names.
 
 #define PROFILE_COMPONENTS(C, E, EP)                      \
     E(Ab, ab, UNIQUE)                                     \

@@ -1,7 +1,7 @@
 #pragma once
 /// The Progress context's components (see ecs/ComponentLookup.h); the structs are in
-/// ProgressComponents.h, the stat pairs are ecs::StatPair. Listed in the order of their class
-/// names.
+/// ProgressComponents.h, the stat pairs are ecs::StatPair. The order of the lines is free:
+/// indices come from the class names.
 
 #define PROGRESS_COMPONENTS(C, E, EP)                                     \
     C(AttackAuraStat, attackAuraStat, DATA)                               \

@@ -9,6 +9,7 @@
 /// removal or replacement takes off goes back to the context's pool for its index, after the
 /// change has been announced, and a later add of that index on any entity may fill it again.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -89,9 +90,7 @@ public:
         *held = to;
     }
     int retainCount() const { return _ownerCount; }
-    bool IsRetainedBy(const void* owner) const {
-        return const_cast<Entity*>(this)->FindOwner(owner) != nullptr;
-    }
+    bool IsRetainedBy(const void* owner) const { return OwnerAt(owner) >= 0; }
 
     /// The object's place among all entity objects its context has made; it survives reuse, so it
     /// can index per-entity tables of groups and collectors.

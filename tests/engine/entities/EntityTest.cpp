@@ -143,3 +143,27 @@ TEST(EntityTest, ResetDestroysEverythingAndRestartsTheCount) {
     EXPECT_EQ(context.count(), 0);
     EXPECT_EQ(context.CreateEntity().creationIndex(), 0);
 }
+
+TEST(EntityTest, ManyOwnersAreTrackedLikeFew) {
+    Context context;
+    engine::Entity& entity = context.CreateEntity();
+    int owners[7] = {};
+    for (int& owner : owners) entity.Retain(&owner);
+    EXPECT_EQ(entity.retainCount(), 8);
+    EXPECT_THROW(entity.Retain(&owners[6]), EntitiesError);
+    // Release from the middle of the inline ones and of the spilled ones, then the rest.
+    for (int i : {1, 5, 0, 6, 3, 2, 4}) {
+        entity.Release(&owners[i]);
+        EXPECT_FALSE(entity.IsRetainedBy(&owners[i]));
+    }
+    EXPECT_EQ(entity.retainCount(), 1);
+    EXPECT_TRUE(entity.IsRetainedBy(&context));
+    entity.Retain(&owners[0]);
+    entity.HandOver(&owners[0], &owners[1]);
+    EXPECT_FALSE(entity.IsRetainedBy(&owners[0]));
+    EXPECT_THROW(entity.HandOver(&owners[0], &owners[2]), EntitiesError);
+    entity.Destroy();  // it stays until its last owner lets go
+    EXPECT_EQ(context.reusableEntitiesCount(), 0);
+    entity.Release(&owners[1]);
+    EXPECT_EQ(context.reusableEntitiesCount(), 1);
+}
