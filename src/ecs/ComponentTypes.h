@@ -28,10 +28,11 @@
         return types;                                                    \
     }()
 
-/// The definitions that go with ECS_DEFINE_CONTEXT: the table of component types and the
-/// context's constructor (its name, the component names and types, creation indices from 0).
+/// The definitions that go with ECS_DEFINE_CONTEXT: the table of component types, filled at
+/// compile time (so no order of static initialisation can find it empty), and the context's
+/// constructor (its name, the component names and types, creation indices from 0).
 #define ECS_DEFINE_CONTEXT_TYPES(Ctx, CATALOGUE)                                                       \
-    const std::array<::engine::ComponentType, Ctx##ComponentsLookup::TotalComponents>                  \
+    constinit const std::array<::engine::ComponentType, Ctx##ComponentsLookup::TotalComponents>        \
         Ctx##ComponentsLookup::componentTypes = ECS_COMPONENT_TYPES(Ctx##ComponentsLookup, CATALOGUE); \
     Ctx##Context::Ctx##Context()                                                                       \
         : ::engine::Context<Ctx##Entity>({#Ctx, Lookup::componentNames, Lookup::componentTypes}) {}
