@@ -77,7 +77,7 @@ struct InvulnerabilityComponent {
     float ttl;
 };
 
-/// One-frame: an enemy's movement animation.
+/// One-frame: start (true) or stop an enemy's run animation.
 struct MoveTriggerComponent {
     bool value;
     int move;
@@ -91,7 +91,7 @@ struct PoisonComponent {
     float time;
 };
 
-/// An enemy's wind-up animation before an attack.
+/// Turns an enemy's prepare animation on (true) or off; kept until the next replace.
 struct PrepareTriggerComponent {
     bool value;
     int prepare;

@@ -28,7 +28,7 @@ struct BodyActiveComponent {
     bool value;
 };
 
-/// The direction a walking enemy or a weapon bounces to off a wall; written in place.
+/// A knock-back velocity, in world units per second, added to the entity's movement.
 struct BounceDirectionComponent {
     engine::Vec2 value;
 };
@@ -55,7 +55,7 @@ struct CollisionRadiusComponent {
     float value;
 };
 
-/// Seconds a bullet, drop or NPC waits for its next phase; counted down in place.
+/// A countdown in seconds, lowered in place; what it times depends on the kind of entity.
 struct DelayComponent {
     float value;
 };
