@@ -305,6 +305,9 @@ void Physics::Step() {
             // The velocity that reaches the target in this step; solids take what they block.
             body.SetLinearVelocity((1.0f / dt) * (target - body.GetPosition()));
         }
+        // Box2D pairs up what was placed or refiltered since the last step only at that step's end,
+        // which would report it a frame late.
+        const_cast<b2ContactManager&>(_b2->GetContactManager()).FindNewContacts();
         _b2->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
         for (const Moved& each : moved) each.body->SetLinearVelocity(each.velocity);
         for (Placement& placement : _placements) {

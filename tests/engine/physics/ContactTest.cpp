@@ -25,6 +25,43 @@ TEST_F(ContactTest, OneTouchGivesOneEnterAndOneExitToEachSide) {
     EXPECT_EQ(Take(), (Lines{"enemy overlap-exit hero", "hero overlap-exit enemy"}));
 }
 
+TEST_F(ContactTest, ResizingKeepsTouchesThatStillHold) {
+    GameObject& hero = Ball("hero", {0.0f, 0.0f}, {.radius = 0.5f, .layer = "Player"});
+    Ball("trap", {0.8f, 0.0f}, {.radius = 0.5f, .layer = "Trigger"}, BodyKind::Static);
+    Frames(1);
+    Take();
+    auto& circle = *hero.Get<CircleCollider>();
+    circle.radius(0.6f);  // a hero who grows is not hit again by what he stands in
+    Frames(2);
+    EXPECT_TRUE(Take().empty());
+    circle.radius(0.2f);
+    Frames(1);
+    EXPECT_EQ(Take(), (Lines{"hero overlap-exit trap", "trap overlap-exit hero"}));
+    circle.offset({0.4f, 0.0f});
+    Frames(1);
+    EXPECT_EQ(Take(), (Lines{"hero overlap trap", "trap overlap hero"}));
+}
+
+TEST_F(ContactTest, NewLayersTakeHoldOfCollidersInTheWorld) {
+    GameObject& hero = Ball("hero", {0.0f, 0.0f}, {.radius = 0.5f, .layer = "Player"});
+    Ball("drop", {0.5f, 0.0f}, {.radius = 0.3f, .layer = "Trigger", .sensor = true});
+    Frames(1);
+    Take();
+    Layers layers = Layers::Standard();
+    layers.Set("Player", "Trigger", Interaction::None);
+    physics().layers(layers);
+    Frames(1);
+    EXPECT_EQ(Take(), (Lines{"drop overlap-exit hero", "hero overlap-exit drop"}));
+
+    // A new layer meets nothing until the matrix says so; and a collider may change layers.
+    const int ghost = layers.Add("Ghost");
+    layers.Set(ghost, layers.Find("Trigger"), Interaction::Overlap);
+    physics().layers(layers);
+    hero.Get<Collider>()->layer("Ghost");
+    Frames(1);
+    EXPECT_EQ(Take(), (Lines{"drop overlap hero", "hero overlap drop"}));
+}
+
 TEST_F(ContactTest, SolidContactNamesItsFirstPointAndTheNormalForEachSide) {
     GameObject& weapon = Ball("weapon", {0.0f, 2.0f}, {.radius = 0.25f, .layer = "Weapon"});
     weapon.Get<Rigidbody>()->velocity({0.0f, -10.0f});
@@ -50,7 +87,13 @@ TEST_F(ContactTest, SensorCarriedByItsTransformReportsAStillWall) {
         Frames(1);
     }
     EXPECT_EQ(Take(), (Lines{"bullet overlap wall", "wall overlap bullet"}));
-    EXPECT_NEAR(bullet.transform().localPosition().x, 0.0f, 1e-4f);  // a sensor goes its way
+    // Put straight into another wall, it hears of it in that very frame.
+    Wall("far", {10.0f, 0.0f});
+    bullet.transform().localPosition({10.0f, 0.0f, 0.0f});
+    Frames(1);
+    EXPECT_EQ(Take(), (Lines{"bullet overlap far", "bullet overlap-exit wall", "far overlap bullet",
+                             "wall overlap-exit bullet"}));
+    EXPECT_NEAR(bullet.transform().localPosition().x, 10.0f, 1e-4f);  // a sensor goes its way
 }
 
 TEST_F(ContactTest, ColliderSwitchedOnWhereSomethingIsReportsAnEnter) {
