@@ -67,7 +67,7 @@ public:
     void PreSolve(b2Contact* contact, const b2Manifold*) override {
         // Solid fixtures on layers that only overlap must not push each other.
         if (_physics.Overlapping(*contact->GetFixtureA(), *contact->GetFixtureB()) ||
-            _physics.AtHiddenCorner(*contact)) {
+            _physics.HiddenCornerFace(*contact)) {
             contact->SetEnabled(false);
         }
     }
@@ -325,24 +325,25 @@ void Physics::Step() {
 // A wall of separate boxes is flat, but a circle sliding along it meets the corner of each next
 // box and is pushed back by it. Such a corner is hidden: another solid still box fills the space
 // just beyond one of its faces. The circle then rests on that box's face, and the corner is let
-// through.
-bool Physics::AtHiddenCorner(const b2Contact& contact) const {
+// through; its report names the face that carries on, so a bounce off it is a true one.
+std::optional<Vec2> Physics::HiddenCornerFace(const b2Contact& contact) const {
     // Box2D puts the polygon first in a polygon-circle contact.
     const b2Fixture& box = *contact.GetFixtureA();
     const b2Fixture& circle = *contact.GetFixtureB();
-    if (box.GetType() != b2Shape::e_polygon || circle.GetType() != b2Shape::e_circle) return false;
-    if (box.GetBody()->GetType() != b2_staticBody) return false;
+    if (box.GetType() != b2Shape::e_polygon || circle.GetType() != b2Shape::e_circle) return std::nullopt;
+    if (box.GetBody()->GetType() != b2_staticBody) return std::nullopt;
     const b2Manifold& manifold = *const_cast<b2Contact&>(contact).GetManifold();
-    if (manifold.type != b2Manifold::e_faceA || manifold.pointCount == 0) return false;
+    if (manifold.type != b2Manifold::e_faceA || manifold.pointCount == 0) return std::nullopt;
 
     const auto& polygon = *static_cast<const b2PolygonShape*>(const_cast<b2Fixture&>(box).GetShape());
     constexpr float FACE_ALIGNMENT = 1.0f - 1e-4f;
     int corner = -1;
     for (int i = 0; i < polygon.m_count; ++i) {
-        if (b2Dot(manifold.localNormal, polygon.m_normals[i]) > FACE_ALIGNMENT) return false;  // on a face
+        if (b2Dot(manifold.localNormal, polygon.m_normals[i]) > FACE_ALIGNMENT)
+            return std::nullopt;  // on a face
         if (b2DistanceSquared(manifold.localPoint, polygon.m_vertices[i]) < b2_epsilon) corner = i;
     }
-    if (corner < 0) return false;
+    if (corner < 0) return std::nullopt;
 
     constexpr float PROBE = 4.0f * b2_linearSlop;
     const b2Vec2 vertex = polygon.m_vertices[corner];
@@ -350,10 +351,14 @@ bool Physics::AtHiddenCorner(const b2Contact& contact) const {
     const b2Vec2 after = polygon.m_normals[corner];
     const int moverLayer = LayerOf(circle);
     const b2Transform& placed = box.GetBody()->GetTransform();
-    for (b2Vec2 probe : {vertex + PROBE * (before - after), vertex + PROBE * (after - before)}) {
-        if (SolidStillAt(b2Mul(placed, probe), box, moverLayer)) return true;
+    // Filled beyond the face after the corner: the face before it carries on, and the other way.
+    if (SolidStillAt(b2Mul(placed, vertex + PROBE * (after - before)), box, moverLayer)) {
+        return FromB2(b2Mul(placed.q, before));
     }
-    return false;
+    if (SolidStillAt(b2Mul(placed, vertex + PROBE * (before - after)), box, moverLayer)) {
+        return FromB2(b2Mul(placed.q, after));
+    }
+    return std::nullopt;
 }
 
 bool Physics::SolidStillAt(b2Vec2 point, const b2Fixture& besides, int moverLayer) const {
@@ -410,7 +415,7 @@ void Physics::Touched(b2Contact& contact) {
         b2WorldManifold manifold;
         contact.GetWorldManifold(&manifold);
         event.point = FromB2(manifold.points[0]);
-        event.normal = FromB2(manifold.normal);
+        event.normal = HiddenCornerFace(contact).value_or(FromB2(manifold.normal));
     }
     _events.push_back(std::move(event));
 }

@@ -123,7 +123,8 @@ private:
     void Parted(b2Contact& contact);
     void Deliver();
     bool Overlapping(const b2Fixture& a, const b2Fixture& b) const;
-    bool AtHiddenCorner(const b2Contact& contact) const;
+    /// The world normal of the face that carries on past a hidden corner, for a contact at one.
+    std::optional<Vec2> HiddenCornerFace(const b2Contact& contact) const;
     bool SolidStillAt(b2Vec2 point, const b2Fixture& besides, int moverLayer) const;
     bool InMask(const b2Fixture& fixture, LayerMask mask) const;
 

@@ -78,6 +78,21 @@ TEST_F(ContactTest, SolidContactNamesItsFirstPointAndTheNormalForEachSide) {
     EXPECT_NEAR(weapon.Get<Rigidbody>()->position().y, 0.75f, 0.02f);  // stopped on the wall
 }
 
+TEST_F(ContactTest, BounceOffTheSeamOfTwoWallBoxesIsStraight) {
+    // Just beside the seam, the weapon meets the face of one box and the corner of the other.
+    GameObject& weapon = Ball("weapon", {0.45f, 2.0f}, {.radius = 0.25f, .layer = "Weapon"});
+    weapon.Get<Rigidbody>()->velocity({0.0f, -10.0f});
+    Wall("left", {0.0f, 0.0f});
+    Wall("right", {1.0f, 0.0f});
+    Frames(20);
+    const auto& contacts = weapon.Get<Journal>()->contacts;
+    ASSERT_EQ(contacts.size(), 2u);
+    for (const ContactReport& contact : contacts) {
+        EXPECT_NEAR(contact.normal.x, 0.0f, 1e-4f) << contact.other.gameObject().name();
+        EXPECT_NEAR(contact.normal.y, 1.0f, 1e-4f) << contact.other.gameObject().name();
+    }
+}
+
 TEST_F(ContactTest, SensorCarriedByItsTransformReportsAStillWall) {
     GameObject& bullet = Ball("bullet", {-3.0f, 0.0f}, {.radius = 0.2f, .layer = "Bullet", .sensor = true});
     Wall("wall", {0.0f, 0.0f});
