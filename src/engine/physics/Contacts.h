@@ -6,9 +6,11 @@
 /// A pair meets solidly (a contact) when the layer matrix says Solid and neither collider is a
 /// sensor; otherwise it overlaps.
 ///
-/// Listeners may destroy, pool or switch off either party. A collider leaving the world (switched
-/// off, deactivated, pooled or destroyed) ends its touches; those exits are delivered after the
-/// next step, to the parties still there.
+/// Listeners may destroy, pool or switch off either party: what that causes waits for the next
+/// frame. A collider leaving the world (switched off, deactivated, pooled or destroyed) ends its
+/// touches; those exits come with the next frame's reports, even while time stands still, to
+/// the parties still there. A pooled party hears nothing more but may still be named as the
+/// other; a destroyed one is neither told nor named.
 
 #include "engine/core/Math.h"
 

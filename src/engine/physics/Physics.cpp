@@ -89,8 +89,6 @@ Physics::Physics(World& world)
 
 Physics::~Physics() {
     _world.stages().Remove(_stage);
-    // Whatever is still in the world goes with it, reporting to nobody.
-    _b2->SetContactListener(nullptr);
 }
 
 void Physics::layers(Layers layers) {
@@ -283,36 +281,35 @@ void Physics::Refresh(const Rigidbody& rigidbody) {
     if (Placement* placement = Find(rigidbody._body)) PlaceFromTransformIfWritten(*placement);
 }
 
+std::vector<Physics::Moved> Physics::StartRequestedMoves(float dt) {
+    std::vector<Moved> moved;
+    for (Placement& placement : _placements) {
+        Rigidbody* rigidbody = placement.rigidbody;
+        if (!rigidbody || !rigidbody->_requested) continue;
+        b2Body& body = *placement.body;
+        const b2Vec2 target = ToB2(*rigidbody->_requested);
+        if (body.GetType() == b2_staticBody) {
+            body.SetTransform(target, body.GetAngle());
+            continue;
+        }
+        moved.push_back({&body, FromB2(body.GetLinearVelocity())});
+        // The velocity that reaches the target in this step; solids take what they block.
+        body.SetLinearVelocity((1.0f / dt) * (target - body.GetPosition()));
+    }
+    return moved;
+}
+
 void Physics::Step() {
     PlaceFromTransforms();
     const float dt = _world.time().delta();
     if (dt > 0.0f) {
-        struct Moved {
-            b2Body* body;
-            b2Vec2 velocity;  // its own, given back after the step
-        };
-        std::vector<Moved> moved;
-        for (Placement& placement : _placements) {
-            Rigidbody* rigidbody = placement.rigidbody;
-            if (!rigidbody || !rigidbody->_requested) continue;
-            b2Body& body = *placement.body;
-            const b2Vec2 target = ToB2(*rigidbody->_requested);
-            if (body.GetType() == b2_staticBody) {
-                body.SetTransform(target, body.GetAngle());
-                continue;
-            }
-            moved.push_back({&body, body.GetLinearVelocity()});
-            // The velocity that reaches the target in this step; solids take what they block.
-            body.SetLinearVelocity((1.0f / dt) * (target - body.GetPosition()));
-        }
+        const std::vector<Moved> moved = StartRequestedMoves(dt);
         // Box2D pairs up what was placed or refiltered since the last step only at that step's end,
         // which would report it a frame late.
         const_cast<b2ContactManager&>(_b2->GetContactManager()).FindNewContacts();
         _b2->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
-        for (const Moved& each : moved) each.body->SetLinearVelocity(each.velocity);
-        for (Placement& placement : _placements) {
-            if (placement.body->GetType() != b2_staticBody) WriteTransform(placement);
-        }
+        for (const Moved& each : moved) each.body->SetLinearVelocity(ToB2(each.velocity));
+        for (Placement& placement : _placements) WriteTransform(placement);
     }
     for (Placement& placement : _placements) {
         if (placement.rigidbody) placement.rigidbody->_requested.reset();

@@ -63,7 +63,8 @@ public:
     /// in is hit at distance 0 with the normal against the direction. Nothing for a zero direction.
     std::optional<CastHit> RayCast(Vec2 origin, Vec2 direction, LayerMask mask, float distance = UNLIMITED);
     /// The same for a circle swept along the direction; one that starts touching or overlapping a
-    /// collider hits it at distance 0.
+    /// collider hits it at distance 0, whatever the direction. With a zero direction it finds only
+    /// what the circle touches where it stands.
     std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, LayerMask mask,
                                       float distance = UNLIMITED);
 
@@ -111,7 +112,14 @@ private:
     Placement* Find(const b2Body* body);
     int LayerIndex(const Collider& collider) const;
 
+    struct Moved {
+        b2Body* body;
+        Vec2 velocity;  // its own, given back after the step
+    };
+
     void Step();
+    /// Turns the frame's requested moves into velocities for the step.
+    std::vector<Moved> StartRequestedMoves(float dt);
     void PlaceFromTransforms();
     void PlaceFromTransformIfWritten(Placement& placement);
     static bool TransformWritten(const Placement& placement);

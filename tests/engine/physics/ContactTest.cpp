@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 namespace engine::testing {
 namespace {
@@ -212,7 +211,7 @@ TEST_F(ContactTest, BodyOfAPooledOrDestroyedObjectNoLongerReports) {
     hero.transform().localPosition({5.0f, 0.0f, 0.0f});
     Wall("wall", {5.0f, 0.0f});
     Frames(2);
-    for (const std::string& line : Take()) EXPECT_EQ(line.find("bullet"), std::string::npos) << line;
+    EXPECT_EQ(Take(), (Lines{"hero contact wall", "wall contact hero"}));
 }
 
 // Every body of the dungeon's table against every other, overlapping: what the first one hears.

@@ -97,6 +97,18 @@ TEST_F(MovementTest, RequestedMoveWinsOverTransformWriteWhichAlonePlacesTheBody)
     EXPECT_EQ(body.position(), Vec2(-2.0f, -2.0f));
 }
 
+TEST_F(MovementTest, WalksThroughWhatItOnlyOverlaps) {
+    // Neither collider is a sensor; the matrix alone says the two only overlap.
+    GameObject& hero = Ball("hero", {-2.0f, 0.0f}, {.radius = 0.5f, .layer = "Player"});
+    hero.AddBehaviour<Walker>(Vec2(1.0f, 0.0f), 4.0f);
+    Ball("trap", {0.0f, 0.0f}, {.radius = 0.5f, .layer = "Trigger"}, BodyKind::Static);
+    Frames(60);
+    EXPECT_NEAR(At(hero).x, 2.0f, 1e-3f);
+    EXPECT_NEAR(At(hero).y, 0.0f, 1e-6f);
+    EXPECT_EQ(Take(), (Lines{"hero overlap trap", "hero overlap-exit trap", "trap overlap hero",
+                             "trap overlap-exit hero"}));
+}
+
 TEST_F(MovementTest, StepsOnceAFrameWithScaledTimeAndNotAtAllWhenStopped) {
     GameObject& weapon = Ball("weapon", {0.0f, 0.0f}, {.radius = 0.2f, .layer = "Weapon"});
     Rigidbody& body = *weapon.Get<Rigidbody>();
