@@ -51,7 +51,6 @@ public:
     /// A new layer that meets nothing yet, or the existing one of that name; -1 (and logged) when
     /// all MAX_LAYERS are taken.
     int Add(std::string name);
-    const std::string& name(int layer) const { return _names[static_cast<std::size_t>(layer)]; }
     int count() const { return static_cast<int>(_names.size()); }
 
     /// The layers of those names; unknown names are logged and left out.

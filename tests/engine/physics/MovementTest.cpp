@@ -132,6 +132,32 @@ TEST_F(MovementTest, StepsOnceAFrameWithScaledTimeAndNotAtAllWhenStopped) {
     EXPECT_NEAR(body.position().x, 1.5f + MAX_FRAME_STEP, 1e-4f);
 }
 
+TEST_F(MovementTest, CollidersRideTheirObjectsBodyWhicheverCameFirst) {
+    world.templates().Register("collider first", [](GameObject& root) {
+        root.AddBehaviour<CircleCollider>(CircleSettings{.radius = 0.5f, .layer = "Weapon"});
+        root.AddBehaviour<Rigidbody>(BodyKind::Kinematic);
+    });
+    GameObject& built = *world.templates().Instantiate("collider first", world.bootScene());
+    GameObject& added = Object("added", {3.0f, 0.0f});
+    added.AddBehaviour<CircleCollider>(CircleSettings{.radius = 0.5f, .layer = "Weapon"});
+    added.AddBehaviour<Rigidbody>(BodyKind::Kinematic);
+    const LayerMask weapons = physics().layers().Mask({"Weapon"});
+    for (GameObject* object : {&built, &added}) {
+        SCOPED_TRACE(object->name());
+        object->Get<Rigidbody>()->velocity({0.0f, 1.0f});
+        Frames(60);
+        const Vec2 below{object->transform().localPosition().x, -5.0f};
+        const auto hit = physics().RayCast(below, {0.0f, 1.0f}, weapons);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->distance, 5.5f, 1e-3f);  // the collider went up with its body
+
+        // A body switched off alone leaves its collider standing where it was.
+        object->Get<Rigidbody>()->enabled(false);
+        Frames(60);
+        EXPECT_NEAR(physics().RayCast(below, {0.0f, 1.0f}, weapons)->distance, 5.5f, 1e-3f);
+    }
+}
+
 TEST_F(MovementTest, BodyOfAnInactiveObjectIsOutOfTheWorldAndComesBackAtRest) {
     GameObject& hero = Ball("hero", {0.0f, 0.0f}, {.radius = 0.5f, .layer = "Player"});
     Rigidbody& body = *hero.Get<Rigidbody>();
