@@ -63,8 +63,8 @@ public:
     /// in is hit at distance 0 with the normal against the direction. Nothing for a zero direction.
     std::optional<CastHit> RayCast(Vec2 origin, Vec2 direction, LayerMask mask, float distance = UNLIMITED);
     /// The same for a circle swept along the direction; one that starts touching or overlapping a
-    /// collider hits it at distance 0, whatever the direction. With a zero direction it finds only
-    /// what the circle touches where it stands.
+    /// collider hits it at distance 0, whatever the direction, with the normal against it. With a
+    /// zero direction it finds only what the circle touches where it stands.
     std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, LayerMask mask,
                                       float distance = UNLIMITED);
 
