@@ -9,16 +9,18 @@ namespace content {
 void Catalogue::Add(Entry entry, Diagnostics& diagnostics) {
     auto& entries = _kinds[entry.kind];
     if (auto same = entries.find(entry.name); same != entries.end()) {
-        diagnostics.Error(entry.where, fmt::format("{} '{}' is defined twice; the first is at {}:{}", entry.kind,
-                                                   entry.name, same->second.where.file, same->second.where.line));
+        diagnostics.Error(entry.where,
+                          fmt::format("{} '{}' is defined twice; the first is at {}:{}", entry.kind,
+                                      entry.name, same->second.where.file, same->second.where.line));
         return;
     }
     for (const auto& [name, other] : entries)
         if (other.id == entry.id) {
-            diagnostics.Error(entry.where, fmt::format("{} '{}' has id {}, which {} '{}' ({}:{}) already has", entry.kind,
-                                                       entry.name, entry.id, entry.kind, name, other.where.file,
-                                                       other.where.line));
-            return;
+            // Still known by its name, so that what names it reports nothing more.
+            diagnostics.Error(entry.where, fmt::format("{} '{}' has id {}, which {} '{}' ({}:{}) already has",
+                                                       entry.kind, entry.name, entry.id, entry.kind, name,
+                                                       other.where.file, other.where.line));
+            break;
         }
     std::string name = entry.name;
     entries.emplace(std::move(name), std::move(entry));

@@ -3,6 +3,8 @@
 #include "content/Records.h"
 #include "content/Source.h"
 #include "engine/core/Files.h"
+#include "library/LibraryCheck.h"
+#include "library/LibraryFormat.h"
 
 #include <fmt/format.h>
 
@@ -22,11 +24,13 @@ constexpr int FIRST_ID = 1;  // 0 is what every absent id member reads as, so no
 // The library's members in the order the game declares them, each empty until filled.
 Json EmptyLibrary() {
     Json library = Json::object();
-    for (std::string_view member : {"globals", "player", "boost", "rooms", "dungeons", "enemies", "upgrades", "bullets",
-                                    "drops", "npcs", "items", "talents", "weapons", "armors", "rings", "boots", "ab",
-                                    "skus", "shopItems", "tutorials", "fixedUpgrades", "rage", "colorTypes"})
+    for (std::string_view member :
+         {"globals", "player", "boost",     "rooms",     "dungeons",      "enemies", "upgrades",  "bullets",
+          "drops",   "npcs",   "items",     "talents",   "weapons",       "armors",  "rings",     "boots",
+          "ab",      "skus",   "shopItems", "tutorials", "fixedUpgrades", "rage",    "colorTypes"})
         library[std::string(member)] = Json::array();
-    for (std::string_view single : {"globals", "player", "boost", "rage"}) library[std::string(single)] = Json::object();
+    for (std::string_view single : {"globals", "player", "boost", "rage"})
+        library[std::string(single)] = Json::object();
     library["ab"] = {{"groups", Json::array()}};
     return library;
 }
@@ -64,21 +68,37 @@ std::string Sections() {
 }
 
 // One entry's id: written beside it, or for colours the colour member that names it.
-std::optional<int> EntryId(const Kind& kind, const std::string& name, const toml::table& table, Diagnostics& diagnostics) {
+std::optional<int> EntryId(const Kind& kind, const std::string& name, const toml::table& table,
+                           Diagnostics& diagnostics) {
     if (!kind.hasId) {
         std::optional<int> color = Enums::COLOR_TYPE.Find(name);
         if (!color)
-            diagnostics.Error(Where(table), fmt::format("color '{}': name a colour: {}", name, Enums::COLOR_TYPE.Choices()));
+            diagnostics.Error(Where(table), fmt::format("color '{}': name a colour: {}", name,
+                                                        Enums::COLOR_TYPE.Choices()));
         return color;
     }
     const toml::node* id = table.get("id");
-    if (!id || !id->is_integer() || id->as_integer()->get() < FIRST_ID || id->as_integer()->get() > INT32_MAX) {
-        diagnostics.Error(id ? Where(*id) : Where(table),
-                          fmt::format("{} '{}': needs `id = N` with N a whole number from {}; ids are kept for ever, "
-                                      "since save files hold them", kind.key, name, FIRST_ID));
+    if (!id || !id->is_integer() || id->as_integer()->get() < FIRST_ID ||
+        id->as_integer()->get() > INT32_MAX) {
+        diagnostics.Error(
+            id ? Where(*id) : Where(table),
+            fmt::format("{} '{}': needs `id = N` with N a whole number from {}; ids are kept for ever, "
+                        "since save files hold them",
+                        kind.key, name, FIRST_ID));
         return std::nullopt;
     }
     return static_cast<int>(id->as_integer()->get());
+}
+
+// Ties the entries that the last reader appended to any list to the content entry it read.
+void RecordOrigins(Documents& documents, const Location& where) {
+    auto grow = [&](const std::string& list, const Json& entries) {
+        std::vector<Location>& places = documents.origins[list];
+        while (places.size() < entries.size()) places.push_back(where);
+    };
+    for (const auto& [member, value] : documents.library.items())
+        if (value.is_array()) grow(member, value);
+    grow("ab.groups", documents.library["ab"]["groups"]);
 }
 
 struct Sources {
@@ -98,33 +118,41 @@ void Gather(const std::filesystem::path& folder, Sources& sources, Diagnostics& 
             if (const Kind* kind = FindKind(key.str())) {
                 const toml::table* entries = value.as_table();
                 if (!entries) {
-                    diagnostics.Error(Where(key), fmt::format("`{}` holds named entries: [{}.NAME]", key.str(), key.str()));
+                    diagnostics.Error(
+                        Where(key), fmt::format("`{}` holds named entries: [{}.NAME]", key.str(), key.str()));
                     continue;
                 }
                 for (auto&& [name, entry] : *entries) {
                     if (!entry.is_table()) {
-                        diagnostics.Error(Where(name), fmt::format("{} '{}' must be a table", kind->key, name.str()));
+                        diagnostics.Error(Where(name),
+                                          fmt::format("{} '{}' must be a table", kind->key, name.str()));
                         continue;
                     }
                     std::string entryName(name.str());
                     if (auto id = EntryId(*kind, entryName, *entry.as_table(), diagnostics))
-                        sources.catalogue.Add({std::string(kind->key), entryName, *id, Where(name), entry.as_table(), &file},
-                                              diagnostics);
+                        sources.catalogue.Add(
+                            {std::string(kind->key), entryName, *id, Where(name), entry.as_table(), &file},
+                            diagnostics);
                 }
             } else if (const Single* single = FindSingle(key.str())) {
                 auto [known, added] = sources.singles.emplace(single->key, value.as_table());
-                if (!value.is_table()) diagnostics.Error(Where(key), fmt::format("[{}] must be a table", key.str()));
+                if (!value.is_table())
+                    diagnostics.Error(Where(key), fmt::format("[{}] must be a table", key.str()));
                 else if (!added)
-                    diagnostics.Error(Where(key), fmt::format("[{}] is given twice; the first is at {}:{}", key.str(),
-                                                              Where(*known->second).file, Where(*known->second).line));
+                    diagnostics.Error(Where(key),
+                                      fmt::format("[{}] is given twice; the first is at {}:{}", key.str(),
+                                                  Where(*known->second).file, Where(*known->second).line));
             } else if (key.str() == FIXED_UPGRADES) {
                 if (sources.fixedUpgrades)
-                    diagnostics.Error(Where(key), fmt::format("fixedUpgrades is given twice; the first is at {}:{}",
-                                                              Where(*sources.fixedUpgrades).file,
-                                                              Where(*sources.fixedUpgrades).line));
-                else sources.fixedUpgrades = &value;
+                    diagnostics.Error(
+                        Where(key),
+                        fmt::format("fixedUpgrades is given twice; the first is at {}:{}",
+                                    Where(*sources.fixedUpgrades).file, Where(*sources.fixedUpgrades).line));
+                else
+                    sources.fixedUpgrades = &value;
             } else if (key.str() != LEGEND) {
-                diagnostics.Error(Where(key), fmt::format("unknown section '{}'; content files hold {}", key.str(), Sections()));
+                diagnostics.Error(Where(key), fmt::format("unknown section '{}'; content files hold {}",
+                                                          key.str(), Sections()));
             }
         }
     }
@@ -136,24 +164,67 @@ Documents Compile(const std::filesystem::path& folder, Diagnostics& diagnostics)
     Documents documents{EmptyLibrary(), ReadTexts(folder / TEXTS_FOLDER, diagnostics), {}};
     Sources sources;
     Gather(folder, sources, diagnostics);
-    Context context{diagnostics, sources.catalogue, documents.texts.English(), {}};
+    Context context{diagnostics, sources.catalogue, documents.texts.English(), {}, {}};
     for (const Kind& kind : Kinds())
         for (const Entry* entry : sources.catalogue.InIdOrder(kind.key)) {
             kind.read(context, *entry, documents.library);
-            documents.origins[entry->kind][entry->id] = entry->where;
+            RecordOrigins(documents, entry->where);
         }
     for (const Single& single : Singles()) {
         auto found = sources.singles.find(single.key);
         if (found == sources.singles.end() || !found->second) {
-            diagnostics.Error({folder.string(), 0}, fmt::format("no file holds the [{}] section", single.key));
+            diagnostics.Error({folder.string(), 0},
+                              fmt::format("no file holds the [{}] section", single.key));
             continue;
         }
+        documents.origins[std::string(single.key)] = {Where(*found->second)};
         Fields fields(context, *found->second, fmt::format("[{}]", single.key));
         single.read(fields, documents.library[std::string(single.key)]);
         fields.Done();
     }
-    if (sources.fixedUpgrades) Records::FixedUpgrades(context, *sources.fixedUpgrades, documents.library);
+    if (sources.fixedUpgrades) {
+        Records::FixedUpgrades(context, *sources.fixedUpgrades, documents.library);
+        RecordOrigins(documents, Where(*sources.fixedUpgrades));
+    }
     return documents;
+}
+
+Location Documents::Origin(std::string_view place) const {
+    const std::vector<Location>* best = nullptr;
+    std::size_t length = 0;
+    for (const auto& [list, places] : origins)
+        if (place.starts_with(list) && list.size() > length &&
+            (place.size() == list.size() || place[list.size()] == '[' || place[list.size()] == '.')) {
+            best = &places;
+            length = list.size();
+        }
+    if (!best || best->empty()) return {"library.json", 0};
+    std::size_t index = 0;
+    if (length < place.size() && place[length] == '[')
+        index = std::strtoul(std::string(place.substr(length + 1)).c_str(), nullptr, 10);
+    return index < best->size() ? (*best)[index] : best->back();
+}
+
+void Check(const Documents& documents, Diagnostics& diagnostics) {
+    try {
+        LibraryData library = ReadLibraryDocument<LibraryData>(documents.library.dump());
+        for (const LibraryFinding& finding : CheckLibrary(library))
+            diagnostics.Error(documents.Origin(finding.place),
+                              fmt::format("the game's check: {}", finding.ToString()));
+    } catch (const LibraryError& failure) {
+        diagnostics.Error(documents.Origin(failure.place()),
+                          fmt::format("the game cannot read the compiled library at {}: {}", failure.place(),
+                                      failure.reason()));
+    }
+    try {
+        ReadLibraryDocument<LibLanguages>(documents.texts.languages.dump());
+        for (const TextTable& table : documents.texts.tables)
+            ReadLibraryDocument<LibLocalization>(TableDocument(table).dump());
+    } catch (const LibraryError& failure) {
+        diagnostics.Error({std::string(TEXTS_FOLDER), 0},
+                          fmt::format("the game cannot read the compiled texts at {}: {}", failure.place(),
+                                      failure.reason()));
+    }
 }
 
 bool Write(const Documents& documents, const std::filesystem::path& resources, std::string* error) {
@@ -165,8 +236,11 @@ bool Write(const Documents& documents, const std::filesystem::path& resources, s
         if (error) *error = fmt::format("cannot make {}: {}", localization.string(), made.message());
         return false;
     }
-    if (!engine::Files::WriteAll(resources / "library.json", documents.library.dump(INDENT), error)) return false;
-    if (!engine::Files::WriteAll(localization / "languages.json", documents.texts.languages.dump(INDENT), error)) return false;
+    if (!engine::Files::WriteAll(resources / "library.json", documents.library.dump(INDENT), error))
+        return false;
+    if (!engine::Files::WriteAll(localization / "languages.json", documents.texts.languages.dump(INDENT),
+                                 error))
+        return false;
     std::set<std::filesystem::path> written{localization / "languages.json"};
     for (const TextTable& table : documents.texts.tables) {
         std::filesystem::path file = localization / fmt::format("{}.json", table.language);

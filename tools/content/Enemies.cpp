@@ -57,22 +57,26 @@ const std::vector<ParamLayout>& GuardLayouts() {
         {"ALWAYS", {}},
         {"PLAYER_COLLISION", {}},
         {"HEALTH",
-         {{.key = "compare", .index = 0, .kind = Choice, .type = &Enums::CMP_TYPE}, {.key = "ratio", .index = 1}}},
+         {{.key = "compare", .index = 0, .kind = Choice, .type = &Enums::CMP_TYPE},
+          {.key = "ratio", .index = 1}}},
         {"PLAYER_DISTANCE",
-         {{.key = "compare", .index = 0, .kind = Choice, .type = &Enums::CMP_TYPE}, {.key = "distance", .index = 1}}},
+         {{.key = "compare", .index = 0, .kind = Choice, .type = &Enums::CMP_TYPE},
+          {.key = "distance", .index = 1}}},
         {"PLAYER_LOOK", {{.key = "radius", .index = 0}}},
     };
     return layouts;
 }
 
 // `type` names an enum member and picks the layout of the remaining keys.
-const ParamLayout* TypedLayout(Fields& fields, const EnumDef& type, const std::vector<ParamLayout>& layouts, Json& out) {
+const ParamLayout* TypedLayout(Fields& fields, const EnumDef& type, const std::vector<ParamLayout>& layouts,
+                               Json& out) {
     std::optional<std::string> name = fields.String("type", true);
     if (!name) return nullptr;
     std::optional<int> value = type.Find(*name);
     const ParamLayout* layout = FindLayout(layouts, *name);
     if (!value || !layout) {
-        fields.Error(*fields.table().get("type"), fmt::format("'{}' is no {}; one of: {}", *name, type.name, type.Choices()));
+        fields.Error(*fields.table().get("type"),
+                     fmt::format("'{}' is no {}; one of: {}", *name, type.name, type.Choices()));
         return nullptr;
     }
     out["type"] = *value;
@@ -82,7 +86,8 @@ const ParamLayout* TypedLayout(Fields& fields, const EnumDef& type, const std::v
 Json Guard(Fields& fields) {
     Json out = Json::object();
     fields.CopyBool("inverse", out);
-    if (const ParamLayout* layout = TypedLayout(fields, Enums::ENEMY_LOGIC_CONDITION_TYPE, GuardLayouts(), out))
+    if (const ParamLayout* layout =
+            TypedLayout(fields, Enums::ENEMY_LOGIC_CONDITION_TYPE, GuardLayouts(), out))
         LayOut(fields, *layout, out);
     fields.Done();
     return out;
@@ -148,7 +153,11 @@ void Bullet(Context& context, const Entry& entry, Json& library) {
     // A status effect's numbers by name: how long, how often and how hard it hurts.
     if (const toml::table* numbers = fields.Table("effect", effect.value_or(0) != 0)) {
         Fields parameters(context, *numbers, fields.what() + " effect");
-        LayOut(parameters, {"effect", {{.key = "duration", .index = 0}, {.key = "interval", .index = 1}, {.key = "damage", .index = 2}}},
+        LayOut(parameters,
+               {"effect",
+                {{.key = "duration", .index = 0},
+                 {.key = "interval", .index = 1},
+                 {.key = "damage", .index = 2}}},
                out);
         parameters.Done();
         if (out.contains("parameters")) {

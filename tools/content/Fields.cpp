@@ -1,7 +1,7 @@
 #include "content/Fields.h"
 
-#include "content/Hash.h"
 #include "content/Source.h"
+#include "library/StringHash.h"
 
 #include <fmt/format.h>
 
@@ -25,7 +25,8 @@ std::optional<int> Int(Context& context, const toml::node& node, std::string_vie
         return std::nullopt;
     }
     std::int64_t number = value->get();
-    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
+    if (number < std::numeric_limits<std::int32_t>::min() ||
+        number > std::numeric_limits<std::int32_t>::max()) {
         Refuse(context, node, what, "is out of the 32-bit range");
         return std::nullopt;
     }
@@ -51,15 +52,19 @@ std::optional<std::string> String(Context& context, const toml::node& node, std:
     return std::nullopt;
 }
 
-std::optional<int> Enum(Context& context, const toml::node& node, const EnumDef& type, std::string_view what) {
+std::optional<int> Enum(Context& context, const toml::node& node, const EnumDef& type,
+                        std::string_view what) {
     std::optional<std::string> name = String(context, node, what);
     if (!name) return std::nullopt;
     std::optional<int> value = type.Find(*name);
-    if (!value) Refuse(context, node, what, fmt::format("'{}' is no {}; one of: {}", *name, type.name, type.Choices()));
+    if (!value)
+        Refuse(context, node, what,
+               fmt::format("'{}' is no {}; one of: {}", *name, type.name, type.Choices()));
     return value;
 }
 
-std::optional<int> Flags(Context& context, const toml::node& node, const EnumDef& type, std::string_view what) {
+std::optional<int> Flags(Context& context, const toml::node& node, const EnumDef& type,
+                         std::string_view what) {
     if (!node.is_array()) return Enum(context, node, type, what);
     int bits = 0;
     bool valid = true;
@@ -95,7 +100,8 @@ std::optional<int> Sprite(Context& context, const toml::node& node, std::string_
     return hash;
 }
 
-std::optional<int> Ref(Context& context, const toml::node& node, std::string_view kind, std::string_view what) {
+std::optional<int> Ref(Context& context, const toml::node& node, std::string_view kind,
+                       std::string_view what) {
     std::optional<std::string> name = String(context, node, what);
     if (!name) return std::nullopt;
     const Entry* entry = context.catalogue.Find(kind, *name);
@@ -132,8 +138,9 @@ std::optional<Json> Vector(Context& context, const toml::node& node, bool three,
         }
         return vector;
     }
-    Refuse(context, node, what, three ? "must be [x, y, z] or { x = ..., y = ..., z = ... }"
-                                      : "must be [x, y] or { x = ..., y = ... }");
+    Refuse(context, node, what,
+           three ? "must be [x, y, z] or { x = ..., y = ..., z = ... }"
+                 : "must be [x, y] or { x = ..., y = ... }");
     return std::nullopt;
 }
 
@@ -142,15 +149,21 @@ std::optional<Json> Vector(Context& context, const toml::node& node, bool three,
 Fields::Fields(Context& context, const toml::table& table, std::string what)
     : _context(context), _table(table), _what(std::move(what)) {}
 
-Location Fields::Where() const { return content::Where(_table); }
+Location Fields::Where() const {
+    return content::Where(_table);
+}
 
 void Fields::Error(const toml::node& node, const std::string& reason) {
     _context.diagnostics.Error(content::Where(node), fmt::format("{}: {}", _what, reason));
 }
 
-void Fields::Error(const std::string& reason) { _context.diagnostics.Error(Where(), fmt::format("{}: {}", _what, reason)); }
+void Fields::Error(const std::string& reason) {
+    _context.diagnostics.Error(Where(), fmt::format("{}: {}", _what, reason));
+}
 
-std::string Fields::Label(std::string_view key) const { return fmt::format("{}: `{}`", _what, key); }
+std::string Fields::Label(std::string_view key) const {
+    return fmt::format("{}: `{}`", _what, key);
+}
 
 const toml::node* Fields::Take(std::string_view key, bool required) {
     _taken.emplace(key);
@@ -256,7 +269,8 @@ const toml::array* Fields::Array(std::string_view key, bool required) {
 void Fields::Done() {
     for (auto&& [key, value] : _table)
         if (!_taken.contains(key.str()))
-            _context.diagnostics.Error(content::Where(key), fmt::format("{}: unknown key '{}'", _what, key.str()));
+            _context.diagnostics.Error(content::Where(key),
+                                       fmt::format("{}: unknown key '{}'", _what, key.str()));
 }
 
 }  // namespace content

@@ -6,10 +6,11 @@
 #include "content/Catalogue.h"
 #include "content/Diagnostics.h"
 #include "content/Enums.h"
+#include "content/Rooms.h"
 #include "content/Texts.h"
 
-#include <nlohmann/json.hpp>
 #include <toml++/toml.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <optional>
@@ -27,6 +28,8 @@ struct Context {
     const TextTable* english;  // none when the texts could not be read
     /// Sprite names met so far, by hash, to refuse two names with one hash.
     std::map<std::int32_t, std::pair<std::string, Location>> sprites;
+    /// Each file's shared room legend, read once (so its mistakes are told once).
+    std::map<const toml::table*, std::map<char, Symbol>> legends;
 };
 
 /// The value of one node, checked; each reports its own mistake and gives none.
@@ -37,12 +40,14 @@ std::optional<bool> Bool(Context& context, const toml::node& node, std::string_v
 std::optional<std::string> String(Context& context, const toml::node& node, std::string_view what);
 std::optional<int> Enum(Context& context, const toml::node& node, const EnumDef& type, std::string_view what);
 /// A bit set: one name, or an array of names, OR-ed together.
-std::optional<int> Flags(Context& context, const toml::node& node, const EnumDef& type, std::string_view what);
+std::optional<int> Flags(Context& context, const toml::node& node, const EnumDef& type,
+                         std::string_view what);
 /// The string hash of a key that the English table must hold.
 std::optional<int> Text(Context& context, const toml::node& node, std::string_view what);
 std::optional<int> Sprite(Context& context, const toml::node& node, std::string_view what);
 /// The id of the entry of `kind` that the node names.
-std::optional<int> Ref(Context& context, const toml::node& node, std::string_view kind, std::string_view what);
+std::optional<int> Ref(Context& context, const toml::node& node, std::string_view kind,
+                       std::string_view what);
 /// [x, y] or {x = ..., y = ...}; three components with `three`.
 std::optional<Json> Vector(Context& context, const toml::node& node, bool three, std::string_view what);
 }  // namespace Value

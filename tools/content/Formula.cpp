@@ -9,8 +9,9 @@
 namespace content {
 namespace {
 
-// Recursive descent over: sum := product (('+'|'-') product)*; product := power (('*'|'/') power)*;
-// power := unary ('^' power)?; unary := '-' unary | atom; atom := number | name | name '(' args ')' | '(' sum ')'.
+// Recursive descent over: sum := product (('+'|'-') product)*; product := unary (('*'|'/') unary)*;
+// unary := '-' unary | power; power := atom ('^' unary)?; atom := number | name | name '(' args ')'
+// | '(' sum ')'. So -2 ^ 2 is -4, and 2 ^ 3 ^ 2 is 2 ^ 9, as in mathematics.
 class Parser final {
 public:
     Parser(std::string_view text, const Variables& variables) : _text(text), _variables(variables) {}
@@ -43,33 +44,38 @@ private:
     double Sum() {
         double value = Product();
         for (;;) {
-            if (Accept('+')) value += Product();
-            else if (Accept('-')) value -= Product();
-            else return value;
+            if (Accept('+'))
+                value += Product();
+            else if (Accept('-'))
+                value -= Product();
+            else
+                return value;
         }
     }
 
     double Product() {
-        double value = Power();
+        double value = Unary();
         for (;;) {
-            if (Accept('*')) value *= Power();
+            if (Accept('*'))
+                value *= Unary();
             else if (Accept('/')) {
-                double divisor = Power();
+                double divisor = Unary();
                 if (divisor == 0) Fail("division by zero");
                 value /= divisor;
-            } else return value;
+            } else
+                return value;
         }
-    }
-
-    double Power() {
-        double base = Unary();
-        if (Accept('^')) return std::pow(base, Power());
-        return base;
     }
 
     double Unary() {
         if (Accept('-')) return -Unary();
-        return Atom();
+        return Power();
+    }
+
+    double Power() {
+        double base = Atom();
+        if (Accept('^')) return std::pow(base, Unary());
+        return base;
     }
 
     double Atom() {
@@ -88,7 +94,9 @@ private:
 
     double Number() {
         std::size_t start = _at;
-        while (_at < _text.size() && (std::isdigit(static_cast<unsigned char>(_text[_at])) || _text[_at] == '.')) ++_at;
+        while (_at < _text.size() &&
+               (std::isdigit(static_cast<unsigned char>(_text[_at])) || _text[_at] == '.'))
+            ++_at;
         std::string digits(_text.substr(start, _at - start));
         std::size_t used = 0;
         double value = 0;
@@ -103,7 +111,9 @@ private:
 
     double NameOrCall() {
         std::size_t start = _at;
-        while (_at < _text.size() && (std::isalnum(static_cast<unsigned char>(_text[_at])) || _text[_at] == '_')) ++_at;
+        while (_at < _text.size() &&
+               (std::isalnum(static_cast<unsigned char>(_text[_at])) || _text[_at] == '_'))
+            ++_at;
         std::string_view name = _text.substr(start, _at - start);
         if (!Accept('(')) {
             auto found = _variables.find(name);

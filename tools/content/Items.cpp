@@ -20,15 +20,18 @@ Json Colors(Fields& fields, int& highestLevel) {
     for (auto&& [name, value] : *table) {
         std::optional<int> color = Enums::COLOR_TYPE.Find(name.str());
         if (!color) {
-            fields.context().diagnostics.Error(Where(name), fmt::format("{}: '{}' is no colour; one of: {}", fields.what(),
-                                                                        name.str(), Enums::COLOR_TYPE.Choices()));
+            fields.context().diagnostics.Error(
+                Where(name), fmt::format("{}: '{}' is no colour; one of: {}", fields.what(), name.str(),
+                                         Enums::COLOR_TYPE.Choices()));
             continue;
         }
         if (!value.is_table()) {
-            fields.Error(value, fmt::format("colour {} must be a table {{ maxLevel = ..., modules = [...] }}", name.str()));
+            fields.Error(value, fmt::format("colour {} must be a table {{ maxLevel = ..., modules = [...] }}",
+                                            name.str()));
             continue;
         }
-        Fields one(fields.context(), *value.as_table(), fmt::format("{} colour {}", fields.what(), name.str()));
+        Fields one(fields.context(), *value.as_table(),
+                   fmt::format("{} colour {}", fields.what(), name.str()));
         Json out{{"color", *color}};
         if (auto maxLevel = one.Int("maxLevel", true)) {
             out["maxLevel"] = *maxLevel;
@@ -40,7 +43,8 @@ Json Colors(Fields& fields, int& highestLevel) {
     }
     std::sort(byColor.begin(), byColor.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [color, out] : byColor) colors.push_back(std::move(out));
-    if (colors.empty()) fields.Error(*fields.table().get("colors"), "an equipable item needs at least one colour");
+    if (colors.empty())
+        fields.Error(*fields.table().get("colors"), "an equipable item needs at least one colour");
     return colors;
 }
 
@@ -60,19 +64,22 @@ Json LevelCosts(Fields& fields, int highestLevel) {
     if (!table) return costs;
     Fields cost(fields.context(), *table, fields.what() + " upgradeCost");
     std::optional<std::vector<double>> gold, scroll;
-    if (const toml::node* node = cost.Take("gold", true)) gold = NumberTable(cost, *node, "level", 1, highestLevel - 1, true);
+    if (const toml::node* node = cost.Take("gold", true))
+        gold = NumberTable(cost, *node, "level", 1, highestLevel - 1, true);
     if (const toml::node* node = cost.Take("scroll", true))
         scroll = NumberTable(cost, *node, "level", 1, highestLevel - 1, true);
     cost.Done();
     for (int level = 1; gold && scroll && level < highestLevel; ++level)
-        costs.push_back({{"gold", static_cast<int>((*gold)[level - 1])}, {"scroll", static_cast<int>((*scroll)[level - 1])}});
+        costs.push_back({{"gold", static_cast<int>((*gold)[level - 1])},
+                         {"scroll", static_cast<int>((*scroll)[level - 1])}});
     return costs;
 }
 
 void WeaponFields(Fields& fields, Json& out) {
     for (std::string_view key : {"prefab", "attackSound"}) fields.CopyString(key, out);
     fields.CopyEnum("moveType", Enums::WEAPON_MOVE_TYPE, out);
-    for (std::string_view key : {"rotationSpeed", "speed", "attackSpeed", "critChance"}) fields.CopyFloat(key, out);
+    for (std::string_view key : {"rotationSpeed", "speed", "attackSpeed", "critChance"})
+        fields.CopyFloat(key, out);
     fields.CopyInt("bounce", out);
 }
 
@@ -100,7 +107,8 @@ void Item(Context& context, const Entry& entry, Json& library) {
         if (auto id = Value::Ref(context, *scroll, "item", fields.what() + ": `scroll`")) {
             const Entry* named = context.catalogue.Find("item", *scroll->value<std::string>());
             if (named && (*named->table)["type"].value<std::string>() != "SCROLL")
-                fields.Error(*scroll, fmt::format("`scroll` names item '{}', which is no SCROLL", named->name));
+                fields.Error(*scroll,
+                             fmt::format("`scroll` names item '{}', which is no SCROLL", named->name));
             out["scrollId"] = *id;
         }
     }
@@ -109,7 +117,8 @@ void Item(Context& context, const Entry& entry, Json& library) {
     for (std::size_t other = 0; other < std::size(CONTENT_KEYS); ++other)
         if (other != kind && fields.Has(CONTENT_KEYS[other]))
             fields.Error(*fields.table().get(CONTENT_KEYS[other]),
-                         fmt::format("a {} item has no `{}` table", Enums::ITEM_TYPE.members[kind].name, CONTENT_KEYS[other]));
+                         fmt::format("a {} item has no `{}` table", Enums::ITEM_TYPE.members[kind].name,
+                                     CONTENT_KEYS[other]));
     if (const toml::table* details = fields.Table(CONTENT_KEYS[kind], kind == 0)) {
         Fields weapon(context, *details, fmt::format("{} {}", fields.what(), CONTENT_KEYS[kind]));
         if (kind == 0) WeaponFields(weapon, content);
@@ -142,7 +151,8 @@ void Upgrade(Context& context, const Entry& entry, Json& library) {
     Fields fields(context, *entry.table, Describe(entry));
     fields.Take("id");
     Json out{{"id", entry.id}, {"name", entry.name}};
-    for (std::string_view key : {"tutorialWeight", "weight", "maxCount", "unlockDungeon"}) fields.CopyInt(key, out);
+    for (std::string_view key : {"tutorialWeight", "weight", "maxCount", "unlockDungeon"})
+        fields.CopyInt(key, out);
     fields.CopyFlags("source", Enums::UPGRADE_SOURCE_TYPE, out);
     fields.CopySprite("icon", out);
     fields.CopySprite("background", out);
@@ -156,7 +166,8 @@ void Upgrade(Context& context, const Entry& entry, Json& library) {
 void FixedUpgrades(Context& context, const toml::node& node, Json& library) {
     const toml::array* choices = node.as_array();
     if (!choices) {
-        context.diagnostics.Error(Where(node), "fixedUpgrades: must be a list of choices, each a list of upgrade names");
+        context.diagnostics.Error(Where(node),
+                                  "fixedUpgrades: must be a list of choices, each a list of upgrade names");
         return;
     }
     for (const toml::node& choice : *choices) {

@@ -59,8 +59,11 @@ void LayOut(Fields& fields, const ParamLayout& layout, Json& out) {
         auto slot = static_cast<std::size_t>(param.slot);
         const toml::node* node = fields.Take(param.key, !param.fallback.has_value());
         std::optional<Json> value;
-        if (node) value = ReadParam(fields, param, *node);
-        else if (param.fallback) value = param.slot == Slot::Ints ? Json(static_cast<int>(*param.fallback)) : Json(*param.fallback);
+        if (node)
+            value = ReadParam(fields, param, *node);
+        else if (param.fallback)
+            value =
+                param.slot == Slot::Ints ? Json(static_cast<int>(*param.fallback)) : Json(*param.fallback);
         Json& position = Position(arrays[slot], param.index, blanks[slot]);
         if (value) position = *value;
     }

@@ -29,8 +29,8 @@ struct Param {
     Slot slot = Slot::Floats;
     int index = 0;
     ParamKind kind = ParamKind::Number;
-    const EnumDef* type = nullptr;  // Choice
-    std::string_view entryKind = {};  // Ref: the kind of entry named
+    const EnumDef* type = nullptr;                  // Choice
+    std::string_view entryKind = {};                // Ref: the kind of entry named
     std::optional<double> fallback = std::nullopt;  // optional when set; laid out when absent
 };
 

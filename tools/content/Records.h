@@ -58,8 +58,8 @@ Json Modules(Fields& owner, Json (*read)(Fields&));
 
 /// A whole-number table from a formula of `variable` or an explicit array, one value per
 /// index from `first` to `last`; values are rounded to the nearest whole number (halves to even).
-std::optional<std::vector<double>> NumberTable(Fields& fields, const toml::node& node, std::string_view variable,
-                                               int first, int last, bool whole);
+std::optional<std::vector<double>> NumberTable(Fields& fields, const toml::node& node,
+                                               std::string_view variable, int first, int last, bool whole);
 
 /// "kind 'name'" for mistakes.
 std::string Describe(const Entry& entry);

@@ -10,7 +10,17 @@
 namespace content {
 namespace {
 
-enum Content { NONE = 0, PLAYER = 1, WALL = 2, WATER = 3, ENEMY = 4, TUTORIAL = 5, DOOR = 6, TRAP = 7, NPC = 8 };
+enum Content {
+    NONE = 0,
+    PLAYER = 1,
+    WALL = 2,
+    WATER = 3,
+    ENEMY = 4,
+    TUTORIAL = 5,
+    DOOR = 6,
+    TRAP = 7,
+    NPC = 8
+};
 
 Json CellJson(const Cell& cell) {
     Json out = Json::object();
@@ -21,29 +31,36 @@ Json CellJson(const Cell& cell) {
 }
 
 // A legend: each key one character, each value naming what the character places.
-void ReadLegend(Context& context, const toml::table& table, const std::string& what, std::map<char, Symbol>& legend) {
+void ReadLegend(Context& context, const toml::table& table, const std::string& what,
+                std::map<char, Symbol>& legend) {
     for (auto&& [key, value] : table) {
         Location where = Where(key);
         if (key.str().size() != 1 || key.str()[0] == ' ') {
-            context.diagnostics.Error(where, fmt::format("{}: legend symbol '{}' must be one character", what, key.str()));
+            context.diagnostics.Error(
+                where, fmt::format("{}: legend symbol '{}' must be one character", what, key.str()));
             continue;
         }
         char symbol = key.str()[0];
         if (FixedSymbols().contains(symbol)) {
-            context.diagnostics.Error(where, fmt::format("{}: '{}' is a fixed map symbol and cannot be redefined", what, symbol));
+            context.diagnostics.Error(
+                where, fmt::format("{}: '{}' is a fixed map symbol and cannot be redefined", what, symbol));
             continue;
         }
         const toml::table* meaning = value.as_table();
         if (!meaning || meaning->size() != 1) {
             context.diagnostics.Error(where, fmt::format("{}: legend '{}' must be {{ enemy = \"...\" }}, "
-                                                         "{{ npc = \"...\" }} or {{ tutorial = N }}", what, symbol));
+                                                         "{{ npc = \"...\" }} or {{ tutorial = N }}",
+                                                         what, symbol));
             continue;
         }
         Fields fields(context, *meaning, fmt::format("{} legend '{}'", what, symbol));
         Cell cell;
-        if (fields.Has("enemy")) cell = {ENEMY, fields.Ref("enemy", "enemy").value_or(0)};
-        else if (fields.Has("npc")) cell = {NPC, fields.Ref("npc", "npc").value_or(0)};
-        else if (fields.Has("tutorial")) cell = {TUTORIAL, fields.Int("tutorial").value_or(0)};
+        if (fields.Has("enemy"))
+            cell = {ENEMY, fields.Ref("enemy", "enemy").value_or(0)};
+        else if (fields.Has("npc"))
+            cell = {NPC, fields.Ref("npc", "npc").value_or(0)};
+        else if (fields.Has("tutorial"))
+            cell = {TUTORIAL, fields.Int("tutorial").value_or(0)};
         fields.Done();
         legend[symbol] = {cell, where};
     }
@@ -65,7 +82,8 @@ std::vector<MapRow> SplitRows(const toml::node& node) {
         // Indentation and trailing blanks are layout, not cells.
         std::size_t first = row.find_first_not_of(" \t\r");
         std::size_t last = row.find_last_not_of(" \t\r");
-        rows.push_back({first == std::string::npos ? std::string() : row.substr(first, last - first + 1), line});
+        rows.push_back(
+            {first == std::string::npos ? std::string() : row.substr(first, last - first + 1), line});
         ++line;
         start = end + 1;
     }
@@ -78,15 +96,16 @@ std::vector<MapRow> SplitRows(const toml::node& node) {
 
 const std::map<char, Symbol>& FixedSymbols() {
     static const std::map<char, Symbol> symbols = {
-        {'.', {{NONE, 0}, {}}}, {'@', {{PLAYER, 0}, {}}}, {'#', {{WALL, 0}, {}}},
-        {'~', {{WATER, 0}, {}}}, {'^', {{TRAP, 0}, {}}}, {'D', {{DOOR, 0}, {}}},
+        {'.', {{NONE, 0}, {}}},  {'@', {{PLAYER, 0}, {}}}, {'#', {{WALL, 0}, {}}},
+        {'~', {{WATER, 0}, {}}}, {'^', {{TRAP, 0}, {}}},   {'D', {{DOOR, 0}, {}}},
     };
     return symbols;
 }
 
 std::optional<std::vector<std::vector<Cell>>> BuildGrid(const std::vector<MapRow>& rows,
-                                                         const std::map<char, Symbol>& legend, const std::string& file,
-                                                         const std::string& what, Diagnostics& diagnostics) {
+                                                        const std::map<char, Symbol>& legend,
+                                                        const std::string& file, const std::string& what,
+                                                        Diagnostics& diagnostics) {
     bool valid = true;
     auto refuse = [&](int line, const std::string& reason) {
         diagnostics.Error({file, line}, fmt::format("{}: {}", what, reason));
@@ -101,11 +120,12 @@ std::optional<std::vector<std::vector<Cell>>> BuildGrid(const std::vector<MapRow
     std::vector<std::vector<Cell>> grid(width, std::vector<Cell>(height));
     int heroes = 0;
     int doors = 0;
+    int firstHeroRow = 0;
     for (std::size_t y = 0; y < height; ++y) {
         const MapRow& row = rows[y];
         if (row.text.size() != width) {
-            refuse(row.line, fmt::format("row {} is {} cells wide, the first row {}; a map is a rectangle", y + 1,
-                                         row.text.size(), width));
+            refuse(row.line, fmt::format("row {} is {} cells wide, the first row {}; a map is a rectangle",
+                                         y + 1, row.text.size(), width));
             continue;
         }
         for (std::size_t x = 0; x < width; ++x) {
@@ -113,23 +133,37 @@ std::optional<std::vector<std::vector<Cell>>> BuildGrid(const std::vector<MapRow
             auto fixed = FixedSymbols().find(symbol);
             auto defined = legend.find(symbol);
             if (fixed == FixedSymbols().end() && defined == legend.end()) {
-                refuse(row.line, fmt::format("'{}' in column {} is neither a map symbol nor in the legend", symbol, x + 1));
+                refuse(row.line, fmt::format("'{}' in column {} is neither a map symbol nor in the legend",
+                                             symbol, x + 1));
                 continue;
             }
             const Cell& cell = (fixed != FixedSymbols().end() ? fixed->second : defined->second).cell;
             grid[x][y] = cell;
-            if (cell.contentType == PLAYER) ++heroes;
+            if (cell.contentType == PLAYER && ++heroes == 1)
+                firstHeroRow = static_cast<int>(y) + 1;
+            else if (cell.contentType == PLAYER)
+                refuse(row.line,
+                       fmt::format("another hero start '@' in column {}; a map has exactly one (the first is "
+                                   "in row {})",
+                                   x + 1, firstHeroRow));
+            if (cell.contentType == DOOR && ++doors > 1)
+                refuse(row.line, fmt::format("another door 'D' in column {}; a map has exactly one", x + 1));
             if (cell.contentType == DOOR) {
-                ++doors;
                 if (y != 0 || x != width / 2)
-                    refuse(row.line, fmt::format("the door is in column {} of row {}; it belongs in the middle of the "
-                                                 "top row (column {})", x + 1, y + 1, width / 2 + 1));
+                    refuse(row.line,
+                           fmt::format("the door is in column {} of row {}; it belongs in the middle of the "
+                                       "top row (column {})",
+                                       x + 1, y + 1, width / 2 + 1));
             }
         }
     }
-    if (width % 2 == 0) refuse(rows.front().line, fmt::format("the map is {} cells wide; rooms are of odd width so that the door has a middle", width));
-    if (heroes != 1) refuse(rows.front().line, fmt::format("the map has {} hero starts '@'; it needs exactly one", heroes));
-    if (doors != 1) refuse(rows.front().line, fmt::format("the map has {} doors 'D'; it needs exactly one", doors));
+    if (width % 2 == 0)
+        refuse(rows.front().line,
+               fmt::format("the map is {} cells wide; rooms are of odd width so that the door has a middle",
+                           width));
+    if (heroes == 0) refuse(rows.front().line, "the map has no hero start '@'; it needs exactly one");
+    if (doors == 0)
+        refuse(rows.front().line, "the map has no door 'D'; it needs one in the middle of the top row");
     if (!valid) return std::nullopt;
     return grid;
 }
@@ -141,12 +175,16 @@ void Room(Context& context, const Entry& entry, Json& library) {
     fields.Take("id");
     Json out{{"id", entry.id}, {"name", entry.name}};
     std::map<char, Symbol> legend;
-    if (const toml::table* shared = entry.file ? (*entry.file)["legend"].as_table() : nullptr)
-        ReadLegend(context, *shared, fmt::format("legend of {}", entry.where.file), legend);
+    if (const toml::table* shared = entry.file ? (*entry.file)["legend"].as_table() : nullptr) {
+        auto [known, added] = context.legends.try_emplace(entry.file);
+        if (added) ReadLegend(context, *shared, "legend", known->second);
+        legend = known->second;
+    }
     if (const toml::table* own = fields.Table("legend")) ReadLegend(context, *own, fields.what(), legend);
     fields.CopyFloat("expCoef", out);
     const toml::node* map = fields.Take("map", true);
-    if (map && !map->is_string()) fields.Error(*map, "`map` must be a string (write it between \"\"\" lines)");
+    if (map && !map->is_string())
+        fields.Error(*map, "`map` must be a string (write it between \"\"\" lines)");
     if (map && map->is_string()) {
         std::vector<MapRow> rows = SplitRows(*map);
         if (auto grid = BuildGrid(rows, legend, Where(*map).file, fields.what(), context.diagnostics)) {
@@ -174,7 +212,8 @@ Json Floor(Fields& fields) {
     for (std::size_t i = 0; rooms && i < rooms->size(); ++i)
         if (auto id = Value::Ref(fields.context(), *rooms->get(i), "room", fields.what() + ": `rooms`"))
             pool.push_back({{"roomId", *id}, {"weight", 1}});  // the game draws a floor's rooms evenly
-    if (rooms && rooms->empty()) fields.Error(*fields.table().get("rooms"), "a floor needs at least one room");
+    if (rooms && rooms->empty())
+        fields.Error(*fields.table().get("rooms"), "a floor needs at least one room");
     out["rooms"] = std::move(pool);
     fields.CopyInt("fixedHeartDrop", out);
     if (auto gold = fields.Number("gold")) out["dAmpN"] = *gold;
@@ -195,10 +234,12 @@ Json LootGroup(Fields& fields, int floorCount) {
             std::string what = fmt::format("{}: item '{}'", fields.what(), name.str());
             const Entry* item = fields.context().catalogue.Find("item", name.str());
             if (!item) {
-                fields.context().diagnostics.Error(Where(name), fmt::format("{}: there is no item named '{}'", fields.what(), name.str()));
+                fields.context().diagnostics.Error(
+                    Where(name), fmt::format("{}: there is no item named '{}'", fields.what(), name.str()));
                 continue;
             }
-            if (auto value = Value::Int(fields.context(), weight, what)) weights.push_back({{"itemId", item->id}, {"weight", *value}});
+            if (auto value = Value::Int(fields.context(), weight, what))
+                weights.push_back({{"itemId", item->id}, {"weight", *value}});
         }
     }
     out["itemWeights"] = std::move(weights);
@@ -206,7 +247,8 @@ Json LootGroup(Fields& fields, int floorCount) {
     const toml::node* rolls = fields.Take("floors", true);
     if (const toml::array* list = rolls ? rolls->as_array() : nullptr) {
         if (static_cast<int>(list->size()) != floorCount)
-            fields.Error(*rolls, fmt::format("`floors` has {} entries; the dungeon has {} floors", list->size(), floorCount));
+            fields.Error(*rolls, fmt::format("`floors` has {} entries; the dungeon has {} floors",
+                                             list->size(), floorCount));
         for (const toml::node& roll : *list) {
             const toml::table* table = roll.as_table();
             if (!table) {
@@ -233,7 +275,8 @@ Json LootGroup(Fields& fields, int floorCount) {
             floors.push_back(std::move(entry));
         }
     } else if (rolls) {
-        fields.Error(*rolls, "`floors` is a list of rolls or one roll { count = ..., chance = ... } for every floor");
+        fields.Error(*rolls,
+                     "`floors` is a list of rolls or one roll { count = ..., chance = ... } for every floor");
     }
     out["floors"] = std::move(floors);
     fields.Done();

@@ -7,8 +7,10 @@
 /// `{ tutorial = 0 }` (a tutorial mark). A map is a rectangle of odd width with exactly one hero
 /// and one door, and the door sits in the middle of the top row, where the room's wall has its gap.
 
-#include "content/Fields.h"
+#include "content/Diagnostics.h"
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +34,9 @@ struct MapRow {
 
 /// The grid of a map, [column][row]; reports every mistake and gives none when there is one.
 std::optional<std::vector<std::vector<Cell>>> BuildGrid(const std::vector<MapRow>& rows,
-                                                         const std::map<char, Symbol>& legend, const std::string& file,
-                                                         const std::string& what, Diagnostics& diagnostics);
+                                                        const std::map<char, Symbol>& legend,
+                                                        const std::string& file, const std::string& what,
+                                                        Diagnostics& diagnostics);
 
 /// The fixed symbols of every map.
 const std::map<char, Symbol>& FixedSymbols();

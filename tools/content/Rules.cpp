@@ -10,16 +10,18 @@
 
 namespace content {
 
-std::string Describe(const Entry& entry) { return fmt::format("{} '{}'", entry.kind, entry.name); }
+std::string Describe(const Entry& entry) {
+    return fmt::format("{} '{}'", entry.kind, entry.name);
+}
 
-std::optional<std::vector<double>> NumberTable(Fields& fields, const toml::node& node, std::string_view variable,
-                                               int first, int last, bool whole) {
+std::optional<std::vector<double>> NumberTable(Fields& fields, const toml::node& node,
+                                               std::string_view variable, int first, int last, bool whole) {
     std::vector<double> table;
     const int count = std::max(0, last - first + 1);
     if (const toml::array* array = node.as_array()) {
         if (static_cast<int>(array->size()) != count) {
-            fields.Error(node, fmt::format("the list needs {} values ({} {} to {}), not {}", count, variable, first, last,
-                                           array->size()));
+            fields.Error(node, fmt::format("the list needs {} values ({} {} to {}), not {}", count, variable,
+                                           first, last, array->size()));
             return std::nullopt;
         }
         for (const toml::node& element : *array) {
@@ -121,9 +123,11 @@ Json LevelModule(Fields& fields) {
         Triple(fields, "perLevel", "levelValue", out);
         if (const toml::node* show = fields.Take("show")) {
             const toml::array* views = show->as_array();
-            if (!views || views->size() > 3) fields.Error(*show, "`show` must be a list of up to three stat views");
+            if (!views || views->size() > 3)
+                fields.Error(*show, "`show` must be a list of up to three stat views");
             for (std::size_t i = 0; views && i < views->size(); ++i)
-                if (auto view = Value::Enum(fields.context(), *views->get(i), Enums::STAT_VIEW_TYPE, fields.what()))
+                if (auto view =
+                        Value::Enum(fields.context(), *views->get(i), Enums::STAT_VIEW_TYPE, fields.what()))
                     out[fmt::format("logicView{}", i + 1)] = *view;
         }
     }
@@ -148,15 +152,17 @@ Json Modules(Fields& owner, Json (*read)(Fields&)) {
 
 void Globals(Fields& fields, Json& out) {
     CopyEach(fields, out,
-             {"startGold", "startFreeRevive", "startEnergy", "maxEnergy", "energyRestoreSeconds", "energyPlayCost",
-              "aimBounce", "equipmentRunUnlock", "talentsRunUnlock", "tutorialGoldReward"},
+             {"startGold", "startFreeRevive", "startEnergy", "maxEnergy", "energyRestoreSeconds",
+              "energyPlayCost", "aimBounce", "equipmentRunUnlock", "talentsRunUnlock", "tutorialGoldReward"},
              &Fields::CopyInt);
     CopyEach(fields, out,
              {"timeStopScale", "teleportTimeScale", "trapDamage", "invulnerabilityTtl", "enemyAttackCoef",
               "enemyHealthCoef", "aimDistance", "salvageCoef", "rKoeff"},
              &Fields::CopyFloat);
-    CopyEach(fields, out, {"doNothingTimeStop", "aimTimeStop", "axeTimeStop", "aimBounceSpot", "aimAlwaysMax", "hideJoystick"},
-             &Fields::CopyBool);
+    CopyEach(
+        fields, out,
+        {"doNothingTimeStop", "aimTimeStop", "axeTimeStop", "aimBounceSpot", "aimAlwaysMax", "hideJoystick"},
+        &Fields::CopyBool);
     fields.CopyRef("emptyRoom", "room", out, "emptyRoom");
 }
 
@@ -186,8 +192,8 @@ void Player(Fields& fields, Json& out) {
 
 void Boost(Fields& fields, Json& out) {
     CopyEach(fields, out,
-             {"max", "threshold", "progressSpeed", "chargeSpeed", "directionDown", "damageDown", "bulletSpeed", "hitAdd",
-              "killAdd"},
+             {"max", "threshold", "progressSpeed", "chargeSpeed", "directionDown", "damageDown",
+              "bulletSpeed", "hitAdd", "killAdd"},
              &Fields::CopyFloat);
 }
 
@@ -229,13 +235,13 @@ void Color(Context& context, const Entry& entry, Json& library) {
 
 const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
-        {"color", false, &Records::Color},     {"drop", true, &Records::Drop},
-        {"npc", true, &Records::Npc},          {"bullet", true, &Records::Bullet},
-        {"enemy", true, &Records::Enemy},      {"room", true, &Records::Room},
-        {"item", true, &Records::Item},        {"dungeon", true, &Records::Dungeon},
-        {"upgrade", true, &Records::Upgrade},  {"talent", true, &Records::Talent},
-        {"sku", true, &Records::Sku},          {"offer", true, &Records::Offer},
-        {"group", true, &Records::Group},      {"tutorial", true, &Records::Tutorial},
+        {"color", false, &Records::Color},    {"drop", true, &Records::Drop},
+        {"npc", true, &Records::Npc},         {"bullet", true, &Records::Bullet},
+        {"enemy", true, &Records::Enemy},     {"room", true, &Records::Room},
+        {"item", true, &Records::Item},       {"dungeon", true, &Records::Dungeon},
+        {"upgrade", true, &Records::Upgrade}, {"talent", true, &Records::Talent},
+        {"sku", true, &Records::Sku},         {"offer", true, &Records::Offer},
+        {"group", true, &Records::Group},     {"tutorial", true, &Records::Tutorial},
     };
     return kinds;
 }

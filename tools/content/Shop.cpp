@@ -48,7 +48,8 @@ Json Coefficient(Fields& owner, const toml::key& type, const toml::node& value, 
     if (type.str() == "DUNGEONS") {
         const toml::array* names = value.as_array();
         if (!names || names->empty()) {
-            context.diagnostics.Error(Where(value), what + ": must list the dungeons by name, in world-page order");
+            context.diagnostics.Error(Where(value),
+                                      what + ": must list the dungeons by name, in world-page order");
             return out;
         }
         Json ids = Json::array();
@@ -111,8 +112,8 @@ void Offer(Context& context, const Entry& entry, Json& library) {
             out["type"] = *Enums::SHOP_ITEM_TYPE.Find(*type);
             LayOut(fields, *layout, out);
         } else {
-            fields.Error(*fields.table().get("type"),
-                         fmt::format("'{}' is no offer type; one of: {}", *type, Enums::SHOP_ITEM_TYPE.Choices()));
+            fields.Error(*fields.table().get("type"), fmt::format("'{}' is no offer type; one of: {}", *type,
+                                                                  Enums::SHOP_ITEM_TYPE.Choices()));
         }
     }
     fields.Done();
@@ -128,27 +129,34 @@ void Group(Context& context, const Entry& entry, Json& library) {
     // A group may start from another group's coefficients and change some of them.
     std::vector<const toml::table*> layers;
     if (const toml::node* inherit = fields.Take("inherit")) {
-        const Entry* base = inherit->is_string() ? context.catalogue.Find("group", inherit->as_string()->get()) : nullptr;
+        const Entry* base =
+            inherit->is_string() ? context.catalogue.Find("group", inherit->as_string()->get()) : nullptr;
         std::set<const Entry*> seen{&entry};
         while (base && seen.insert(base).second) {
-            if (const toml::table* coefs = (*base->table)["coefs"].as_table()) layers.insert(layers.begin(), coefs);
+            if (const toml::table* coefs = (*base->table)["coefs"].as_table())
+                layers.insert(layers.begin(), coefs);
             const toml::node* next = base->table->get("inherit");
-            base = next && next->is_string() ? context.catalogue.Find("group", next->as_string()->get()) : nullptr;
+            base = next && next->is_string() ? context.catalogue.Find("group", next->as_string()->get())
+                                             : nullptr;
         }
-        if (layers.empty() || base) fields.Error(*inherit, "`inherit` must name another group, without a loop");
+        if (layers.empty() || base)
+            fields.Error(*inherit, "`inherit` must name another group, without a loop");
     }
     if (const toml::table* own = fields.Table("coefs", layers.empty())) layers.push_back(own);
     std::map<int, std::pair<const toml::key*, const toml::node*>> byType;
     for (const toml::table* layer : layers)
         for (auto&& [type, value] : *layer) {
             std::optional<int> typeValue = Enums::AB_COEF_TYPE.Find(type.str());
-            if (typeValue) byType[*typeValue] = {&type, &value};
+            if (typeValue)
+                byType[*typeValue] = {&type, &value};
             else if (layer == layers.back())
-                context.diagnostics.Error(Where(type), fmt::format("{}: '{}' is no A/B coefficient; one of: {}", fields.what(),
-                                                                   type.str(), Enums::AB_COEF_TYPE.Choices()));
+                context.diagnostics.Error(
+                    Where(type), fmt::format("{}: '{}' is no A/B coefficient; one of: {}", fields.what(),
+                                             type.str(), Enums::AB_COEF_TYPE.Choices()));
         }
     Json list = Json::array();
-    for (const auto& [typeValue, coef] : byType) list.push_back(Coefficient(fields, *coef.first, *coef.second, typeValue));
+    for (const auto& [typeValue, coef] : byType)
+        list.push_back(Coefficient(fields, *coef.first, *coef.second, typeValue));
     out["coefs"] = std::move(list);
     fields.Done();
     library["ab"]["groups"].push_back(std::move(out));

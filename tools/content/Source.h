@@ -14,7 +14,11 @@ namespace content {
 std::optional<toml::table> ParseFile(const std::filesystem::path& file, Diagnostics& diagnostics);
 
 Location Where(const toml::source_region& region);
-inline Location Where(const toml::node& node) { return Where(node.source()); }
-inline Location Where(const toml::key& key) { return Where(key.source()); }
+inline Location Where(const toml::node& node) {
+    return Where(node.source());
+}
+inline Location Where(const toml::key& key) {
+    return Where(key.source());
+}
 
 }  // namespace content

@@ -1,11 +1,12 @@
 #include "content/Texts.h"
 
 #include "content/Enums.h"
-#include "content/Hash.h"
 #include "content/Source.h"
+#include "library/StringHash.h"
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <unordered_map>
 
 namespace content {
@@ -14,15 +15,17 @@ namespace {
 constexpr std::string_view LANGUAGES_FILE = "languages.toml";
 constexpr std::string_view REFERENCE_LANGUAGE = "English";
 
-std::optional<TextTable> ReadTable(const std::filesystem::path& file, std::string language, Diagnostics& diagnostics) {
+std::optional<TextTable> ReadTable(const std::filesystem::path& file, std::string language,
+                                   Diagnostics& diagnostics) {
     std::optional<toml::table> document = ParseFile(file, diagnostics);
     if (!document) return std::nullopt;
     TextTable table{std::move(language), {}, {}};
     for (auto&& [key, value] : *document) {
         const std::string* text = value.as_string() ? &value.as_string()->get() : nullptr;
         if (!text) {
-            diagnostics.Error(Where(key), fmt::format("text '{}' must be a string: texts are flat key = \"text\" pairs",
-                                                      key.str()));
+            diagnostics.Error(
+                Where(key),
+                fmt::format("text '{}' must be a string: texts are flat key = \"text\" pairs", key.str()));
             continue;
         }
         table.byKey.emplace(std::string(key.str()), table.entries.size());
@@ -36,10 +39,54 @@ void RefuseHashCollisions(const TextTable& table, Diagnostics& diagnostics) {
     for (const TextEntry& entry : table.entries) {
         auto [found, added] = byHash.emplace(StringHash(entry.key), &entry);
         if (!added)
-            diagnostics.Error(entry.where, fmt::format("key '{}' has the same hash as '{}' ({}:{}); rename one of them",
-                                                       entry.key, found->second->key, found->second->where.file,
-                                                       found->second->where.line));
+            diagnostics.Error(
+                entry.where,
+                fmt::format("key '{}' has the same hash as '{}' ({}:{}); rename one of them", entry.key,
+                            found->second->key, found->second->where.file, found->second->where.line));
     }
+}
+
+// The keys the game's code asks for itself, beside those that content names.
+constexpr std::string_view GAME_KEYS[] = {
+    "str_yes",
+    "str_no",
+    "str_continue_header",
+    "str_continue_body",
+    "str_win_title",
+    "str_defeat_title",
+    "str_select_upgrade",
+    "str_free",
+    "str_after",
+    "str_best_run",
+    "str_max",
+    "str_lv",
+    "str_level",
+    "str_sec",
+    "str_talent_lock_text",
+    "str_miss",
+    "str_headshot",
+    "str_notif_next_day_title",
+    "str_notif_next_day_text",
+};
+
+std::string Lower(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+// Stat and logic names are composed by the game from the member names ("str_attack_stat",
+// "str_frost_logic"), so every member needs its key.
+void RequireGameKeys(const TextTable& english, const std::filesystem::path& file, Diagnostics& diagnostics) {
+    std::vector<std::string> keys(std::begin(GAME_KEYS), std::end(GAME_KEYS));
+    for (const EnumMember& stat : Enums::STAT_TYPE.members)
+        keys.push_back("str_" + Lower(stat.name) + "_stat");
+    for (const EnumMember& logic : Enums::UPGRADE_LOGIC_TYPE.members)
+        keys.push_back("str_" + Lower(logic.name) + "_logic");
+    for (const std::string& key : keys)
+        if (!english.Has(key))
+            diagnostics.Error({file.string(), 0},
+                              fmt::format("the English table lacks '{}', which the game shows", key));
 }
 
 void RequireSameKeys(const TextTable& table, const TextTable& english, const std::filesystem::path& file,
@@ -49,8 +96,9 @@ void RequireSameKeys(const TextTable& table, const TextTable& english, const std
             diagnostics.Error(entry.where, fmt::format("key '{}' is not in the English table", entry.key));
     for (const TextEntry& entry : english.entries)
         if (!table.Has(entry.key))
-            diagnostics.Error({file.string(), 0}, fmt::format("the {} table lacks key '{}' ({}:{})", table.language,
-                                                              entry.key, entry.where.file, entry.where.line));
+            diagnostics.Error({file.string(), 0},
+                              fmt::format("the {} table lacks key '{}' ({}:{})", table.language, entry.key,
+                                          entry.where.file, entry.where.line));
 }
 
 }  // namespace
@@ -84,16 +132,18 @@ Texts ReadTexts(const std::filesystem::path& textsFolder, Diagnostics& diagnosti
     }
 
     // English is read first whatever the list's order: it is the table every other is held to.
-    std::optional<TextTable> english =
-        ReadTable(textsFolder / fmt::format("{}.toml", REFERENCE_LANGUAGE), std::string(REFERENCE_LANGUAGE), diagnostics);
+    std::optional<TextTable> english = ReadTable(textsFolder / fmt::format("{}.toml", REFERENCE_LANGUAGE),
+                                                 std::string(REFERENCE_LANGUAGE), diagnostics);
     if (!english) return texts;
     RefuseHashCollisions(*english, diagnostics);
+    RequireGameKeys(*english, textsFolder / fmt::format("{}.toml", REFERENCE_LANGUAGE), diagnostics);
     texts.tables.push_back(std::move(*english));
     for (const auto& [name, where] : names) {
         if (name == REFERENCE_LANGUAGE) continue;
         std::filesystem::path file = textsFolder / fmt::format("{}.toml", name);
         if (!std::filesystem::exists(file)) {
-            diagnostics.Error(where, fmt::format("language {} has no table {}", name, file.filename().string()));
+            diagnostics.Error(where,
+                              fmt::format("language {} has no table {}", name, file.filename().string()));
             continue;
         }
         if (std::optional<TextTable> table = ReadTable(file, name, diagnostics)) {

@@ -22,7 +22,7 @@ struct TextEntry {
 };
 
 struct TextTable {
-    std::string language;  // the language's member name, also its resource name
+    std::string language;            // the language's member name, also its resource name
     std::vector<TextEntry> entries;  // in key order
     std::map<std::string, std::size_t, std::less<>> byKey;
 

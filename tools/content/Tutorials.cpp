@@ -57,7 +57,8 @@ Json ConditionTable(Fields& fields) {
     if (!type) return out;
     const ParamLayout* layout = FindLayout(ConditionLayouts(), *type);
     if (!layout) {
-        fields.Error(*fields.table().get("type"), fmt::format("'{}' is no condition; one of: {}", *type, Enums::CONDITION_TYPE.Choices()));
+        fields.Error(*fields.table().get("type"),
+                     fmt::format("'{}' is no condition; one of: {}", *type, Enums::CONDITION_TYPE.Choices()));
         return out;
     }
     out["type"] = *Enums::CONDITION_TYPE.Find(*type);
@@ -66,7 +67,8 @@ Json ConditionTable(Fields& fields) {
         Json all = Json::array();
         const toml::array* list = fields.Array("conditions", true);
         for (std::size_t i = 0; list && i < list->size(); ++i)
-            all.push_back(Condition(fields.context(), *list->get(i), fmt::format("{} part {}", fields.what(), i + 1)));
+            all.push_back(
+                Condition(fields.context(), *list->get(i), fmt::format("{} part {}", fields.what(), i + 1)));
         out["conditions"] = std::move(all);
     }
     fields.Done();
@@ -90,7 +92,8 @@ void Conditions(Fields& fields, Json& out) {
     static const Json NEVER{{"type", 1}};
     const toml::node* condition = fields.Take("condition");
     const toml::node* skip = fields.Take("skip");
-    out["condition"] = condition ? Condition(fields.context(), *condition, fields.what() + " condition") : ALWAYS;
+    out["condition"] =
+        condition ? Condition(fields.context(), *condition, fields.what() + " condition") : ALWAYS;
     out["skipCondition"] = skip ? Condition(fields.context(), *skip, fields.what() + " skip") : NEVER;
 }
 
@@ -102,7 +105,8 @@ void Loot(Fields& fields, bool required, Json& out) {
     for (auto&& [name, count] : *table) {
         const Entry* item = fields.context().catalogue.Find("item", name.str());
         if (!item) {
-            fields.context().diagnostics.Error(Where(name), fmt::format("{}: there is no item named '{}'", fields.what(), name.str()));
+            fields.context().diagnostics.Error(
+                Where(name), fmt::format("{}: there is no item named '{}'", fields.what(), name.str()));
             continue;
         }
         if (auto value = Value::Int(fields.context(), count, fields.what() + ": loot"))
@@ -121,7 +125,8 @@ Json Step(Fields& fields) {
             if (*type == "REWARD_POPUP" || *type == "GIVE_LOOT") Loot(fields, *type == "GIVE_LOOT", out);
         } else {
             fields.Error(*fields.table().get("type"),
-                         fmt::format("'{}' is no tutorial step; one of: {}", *type, Enums::TUTORIAL_STEP_TYPE.Choices()));
+                         fmt::format("'{}' is no tutorial step; one of: {}", *type,
+                                     Enums::TUTORIAL_STEP_TYPE.Choices()));
         }
     }
     Conditions(fields, out);

@@ -2,8 +2,8 @@
 // Every mistake is printed as "file:line: reason"; any mistake exits with 1 and writes nothing.
 #include "content/Compiler.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 
@@ -17,10 +17,13 @@ int main(int argc, char** argv) {
 
     content::Diagnostics diagnostics;
     content::Documents documents = content::Compile(contentFolder, diagnostics);
+    if (!diagnostics.HasErrors()) content::Check(documents, diagnostics);
     if (diagnostics.HasErrors()) {
         std::fputs(diagnostics.Report().c_str(), stderr);
-        std::fputs(fmt::format("{} mistake(s) in the content; nothing was written.\n", diagnostics.mistakes().size()).c_str(),
-                   stderr);
+        std::fputs(
+            fmt::format("{} mistake(s) in the content; nothing was written.\n", diagnostics.mistakes().size())
+                .c_str(),
+            stderr);
         return 1;
     }
     std::string error;
