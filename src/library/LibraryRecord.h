@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,13 @@ public:
     class Iterator {
     public:
         using Base = typename std::vector<std::optional<T>>::const_iterator;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using reference = const T&;
+        using pointer = const T*;
+        using iterator_category = std::forward_iterator_tag;
+
+        Iterator() = default;
         Iterator(Base at, Base end) : _at(at), _end(end) { Skip(); }
         const T& operator*() const { return **_at; }
         const T* operator->() const { return &**_at; }
@@ -42,6 +50,11 @@ public:
             ++_at;
             Skip();
             return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
         }
         bool operator==(const Iterator& other) const { return _at == other._at; }
 

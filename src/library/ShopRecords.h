@@ -41,6 +41,19 @@ struct LibShopItem {
 };
 LIBRARY_MEMBERS(LibShopItem, id, name, active, count, title, icon, type, parameters, skuId)
 
+/// The parameter positions each kind of offer reads.
+constexpr int ParameterCount(ShopItemType type) {
+    switch (type) {
+        case ShopItemType::GOLD_PACK:
+            return 1;
+        case ShopItemType::START_PACK:
+            return 4;
+        case ShopItemType::TIME_REWARD:
+            return 6;
+    }
+    return 0;
+}
+
 /// One coefficient of an A/B group: values[index] inside the array, def outside it.
 struct LibAbCoef {
     ABCoefType type = ABCoefType::ROOM_ATTACK;
