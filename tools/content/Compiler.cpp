@@ -150,7 +150,11 @@ void Gather(const std::filesystem::path& folder, Sources& sources, Diagnostics& 
                                     Where(*sources.fixedUpgrades).file, Where(*sources.fixedUpgrades).line));
                 else
                     sources.fixedUpgrades = &value;
-            } else if (key.str() != LEGEND) {
+            } else if (key.str() == LEGEND) {
+                if (!value.is_table())
+                    diagnostics.Error(Where(key),
+                                      "[legend] is a table of symbols: s = { enemy = \"slime\" }");
+            } else {
                 diagnostics.Error(Where(key), fmt::format("unknown section '{}'; content files hold {}",
                                                           key.str(), Sections()));
             }

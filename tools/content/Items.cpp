@@ -7,9 +7,10 @@
 namespace content {
 namespace {
 
-constexpr int SCROLL = 4;  // ItemType
+constexpr std::size_t WEAPON = 0;  // ItemType
+constexpr int SCROLL = 4;
+// The game's list of content records of each equipable kind, by ItemType.
 constexpr std::string_view CONTENT_LISTS[] = {"weapons", "armors", "rings", "boots"};
-constexpr std::string_view CONTENT_KEYS[] = {"weapon", "armor", "ring", "boots"};
 
 // `colors.WHITE = { maxLevel = ..., modules = [...] }`, written in colour order.
 Json Colors(Fields& fields, int& highestLevel) {
@@ -114,15 +115,12 @@ void Item(Context& context, const Entry& entry, Json& library) {
     }
     Json content{{"id", entry.id}, {"name", entry.name}};
     auto kind = static_cast<std::size_t>(*type);
-    for (std::size_t other = 0; other < std::size(CONTENT_KEYS); ++other)
-        if (other != kind && fields.Has(CONTENT_KEYS[other]))
-            fields.Error(*fields.table().get(CONTENT_KEYS[other]),
-                         fmt::format("a {} item has no `{}` table", Enums::ITEM_TYPE.members[kind].name,
-                                     CONTENT_KEYS[other]));
-    if (const toml::table* details = fields.Table(CONTENT_KEYS[kind], kind == 0)) {
-        Fields weapon(context, *details, fmt::format("{} {}", fields.what(), CONTENT_KEYS[kind]));
-        if (kind == 0) WeaponFields(weapon, content);
-        weapon.Done();
+    if (const toml::table* weapon = fields.Table("weapon", kind == WEAPON); weapon && kind != WEAPON) {
+        fields.Error(*weapon, "only a WEAPON item has a `weapon` table");
+    } else if (weapon) {
+        Fields details(context, *weapon, fields.what() + " weapon");
+        WeaponFields(details, content);
+        details.Done();
     }
     int highestLevel = 0;
     Json colors = Colors(fields, highestLevel);

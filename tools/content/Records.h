@@ -14,7 +14,8 @@ struct Kind {
     void (*read)(Context& context, const Entry& entry, Json& library);
 };
 
-/// Every kind, in the order they are read (a reader may only resolve names, never need output).
+/// Every kind. Readers resolve names through the catalogue, never through another reader's
+/// output, so the order only fixes the order of mistakes.
 const std::vector<Kind>& Kinds();
 
 /// The single records (`[globals]`, `[player]`, `[boost]`, `[rage]`), read straight into their

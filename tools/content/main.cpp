@@ -5,8 +5,6 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
-
 int main(int argc, char** argv) {
     CLI::App app{"Compiles Cinderdeep's content into the resource folder the game reads."};
     std::filesystem::path contentFolder;
@@ -19,16 +17,13 @@ int main(int argc, char** argv) {
     content::Documents documents = content::Compile(contentFolder, diagnostics);
     if (!diagnostics.HasErrors()) content::Check(documents, diagnostics);
     if (diagnostics.HasErrors()) {
-        std::fputs(diagnostics.Report().c_str(), stderr);
-        std::fputs(
-            fmt::format("{} mistake(s) in the content; nothing was written.\n", diagnostics.mistakes().size())
-                .c_str(),
-            stderr);
+        fmt::print(stderr, "{}{} mistake(s) in the content; nothing was written.\n", diagnostics.Report(),
+                   diagnostics.mistakes().size());
         return 1;
     }
     std::string error;
     if (!content::Write(documents, resources, &error)) {
-        std::fputs(fmt::format("cannot write the resources: {}\n", error).c_str(), stderr);
+        fmt::print(stderr, "cannot write the resources: {}\n", error);
         return 1;
     }
     return 0;

@@ -202,7 +202,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"count = 2\ndistance = 1.8", "distance = 1.8"}},
                 "type = \"SPAWN\"",
                 "behaviour 3: `count` is missing",
-                -1}),  // at the [[...behaviours]] line
+                -1},  // at the [[...behaviours]] line
+        // What only the game's check of the compiled library finds, told at the entry it came from.
+        Refusal{"FailedCheck",
+                "enemies/bullets.toml",
+                {{"interval = 1", "interval = 0"}},
+                "[bullet.poison_puddle]",
+                "the game's check: bullets[2].effectParameters"}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
 }  // namespace
