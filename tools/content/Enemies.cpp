@@ -1,6 +1,7 @@
 // Enemies with their behaviours, and the bullets they fire.
 #include "content/Parameters.h"
 #include "content/Records.h"
+#include "library/LibraryData.h"
 
 #include <fmt/format.h>
 
@@ -9,8 +10,8 @@ namespace {
 
 using enum ParamKind;
 
-constexpr double PLAYER = 0;  // AttackTargetType
-constexpr double SINGLE = 0;  // AttackType
+constexpr auto PLAYER = static_cast<double>(AttackTargetType::PLAYER);
+constexpr auto SINGLE = static_cast<double>(AttackType::SINGLE);
 
 // What each behaviour's positions mean to the game, by name.
 const std::vector<ParamLayout>& BehaviourLayouts() {

@@ -1,14 +1,15 @@
 // Items with their equipment content and prices, talents, and the in-run upgrades.
 #include "content/Records.h"
 #include "content/Source.h"
+#include "library/LibraryData.h"
 
 #include <fmt/format.h>
 
 namespace content {
 namespace {
 
-constexpr std::size_t WEAPON = 0;  // ItemType
-constexpr int SCROLL = 4;
+constexpr auto WEAPON = static_cast<std::size_t>(ItemType::WEAPON);
+constexpr auto SCROLL = static_cast<int>(ItemType::SCROLL);
 // The game's list of content records of each equipable kind, by ItemType.
 constexpr std::string_view CONTENT_LISTS[] = {"weapons", "armors", "rings", "boots"};
 

@@ -1,26 +1,23 @@
 // Rooms (their maps and legends) and the dungeons that string them into floors.
 #include "content/Rooms.h"
 
-#include "content/Formula.h"
 #include "content/Records.h"
 #include "content/Source.h"
+#include "library/LibraryData.h"
 
 #include <fmt/format.h>
 
 namespace content {
 namespace {
 
-enum Content {
-    NONE = 0,
-    PLAYER = 1,
-    WALL = 2,
-    WATER = 3,
-    ENEMY = 4,
-    TUTORIAL = 5,
-    DOOR = 6,
-    TRAP = 7,
-    NPC = 8
-};
+// Cell contents as the game numbers them.
+constexpr int Of(ContentType type) {
+    return static_cast<int>(type);
+}
+constexpr int NONE = Of(ContentType::NONE), PLAYER = Of(ContentType::PLAYER), WALL = Of(ContentType::WALL),
+              WATER = Of(ContentType::WATER), ENEMY = Of(ContentType::ENEMY),
+              TUTORIAL = Of(ContentType::TUTORIAL), DOOR = Of(ContentType::DOOR),
+              TRAP = Of(ContentType::TRAP), NPC = Of(ContentType::NPC);
 
 Json CellJson(const Cell& cell) {
     Json out = Json::object();

@@ -3,6 +3,7 @@
 #include "content/Formula.h"
 #include "content/Records.h"
 #include "content/Source.h"
+#include "library/LibraryData.h"
 
 #include <fmt/format.h>
 
@@ -74,11 +75,11 @@ bool ModuleKind(Fields& fields, Json& out) {
         return false;
     }
     if (stat) {
-        out["type"] = 0;
+        out["type"] = static_cast<int>(UpgradeType::STAT);
         if (auto value = fields.Enum("stat", Enums::STAT_TYPE)) out["statType"] = *value;
         if (auto value = fields.Enum("apply", Enums::UPGRADE_APPLY_TYPE)) out["applyType"] = *value;
     } else {
-        out["type"] = 1;
+        out["type"] = static_cast<int>(UpgradeType::LOGIC);
         if (auto value = fields.Enum("logic", Enums::UPGRADE_LOGIC_TYPE)) out["logicType"] = *value;
     }
     return stat;

@@ -2,6 +2,7 @@
 #include "content/Parameters.h"
 #include "content/Records.h"
 #include "content/Source.h"
+#include "library/LibraryData.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +14,7 @@ namespace {
 using enum ParamKind;
 
 constexpr int NO_PRODUCT = -1;
-constexpr int WHITE = 0;
+constexpr auto WHITE = static_cast<double>(ColorType::WHITE);
 
 const std::vector<ParamLayout>& OfferLayouts() {
     static const std::vector<ParamLayout> layouts = {

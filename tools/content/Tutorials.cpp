@@ -2,6 +2,7 @@
 #include "content/Parameters.h"
 #include "content/Records.h"
 #include "content/Source.h"
+#include "library/LibraryData.h"
 
 #include <fmt/format.h>
 
@@ -88,8 +89,8 @@ Json Condition(Context& context, const toml::node& node, const std::string& what
 // Both conditions of a tutorial or step: `condition` (when absent, ALWAYS) and `skip` (when
 // absent, NEVER). The game needs both present, so both are always written.
 void Conditions(Fields& fields, Json& out) {
-    static const Json ALWAYS{{"type", 0}};
-    static const Json NEVER{{"type", 1}};
+    static const Json ALWAYS{{"type", static_cast<int>(ConditionType::ALWAYS)}};
+    static const Json NEVER{{"type", static_cast<int>(ConditionType::NEVER)}};
     const toml::node* condition = fields.Take("condition");
     const toml::node* skip = fields.Take("skip");
     out["condition"] =
