@@ -68,42 +68,23 @@ const std::vector<ParamLayout>& GuardLayouts() {
     return layouts;
 }
 
-// `type` names an enum member and picks the layout of the remaining keys.
-const ParamLayout* TypedLayout(Fields& fields, const EnumDef& type, const std::vector<ParamLayout>& layouts,
-                               Json& out) {
-    std::optional<std::string> name = fields.String("type", true);
-    if (!name) return nullptr;
-    std::optional<int> value = type.Find(*name);
-    const ParamLayout* layout = FindLayout(layouts, *name);
-    if (!value || !layout) {
-        fields.Error(*fields.table().get("type"),
-                     fmt::format("'{}' is no {}; one of: {}", *name, type.name, type.Choices()));
-        return nullptr;
-    }
-    out["type"] = *value;
-    return layout;
-}
-
 Json Guard(Fields& fields) {
     Json out = Json::object();
     fields.CopyBool("inverse", out);
-    if (const ParamLayout* layout =
-            TypedLayout(fields, Enums::ENEMY_LOGIC_CONDITION_TYPE, GuardLayouts(), out))
-        LayOut(fields, *layout, out);
-    fields.Done();
+    const ParamLayout* layout = LayOutByType(fields, Enums::ENEMY_LOGIC_CONDITION_TYPE, GuardLayouts(), out);
+    fields.Done(Takes(layout));
     return out;
 }
 
 Json Behaviour(Fields& fields) {
     Json out = Json::object();
-    if (const ParamLayout* layout = TypedLayout(fields, Enums::ENEMY_LOGIC_TYPE, BehaviourLayouts(), out))
-        LayOut(fields, *layout, out);
+    const ParamLayout* layout = LayOutByType(fields, Enums::ENEMY_LOGIC_TYPE, BehaviourLayouts(), out);
     fields.CopyString("sound", out);
     if (const toml::table* condition = fields.Table("condition")) {
         Fields guard(fields.context(), *condition, fields.what() + " condition");
         out["condition"] = Guard(guard);
     }
-    fields.Done();
+    fields.Done(Takes(layout));
     return out;
 }
 

@@ -266,11 +266,13 @@ const toml::array* Fields::Array(std::string_view key, bool required) {
     return node->as_array();
 }
 
-void Fields::Done() {
-    for (auto&& [key, value] : _table)
-        if (!_taken.contains(key.str()))
-            _context.diagnostics.Error(content::Where(key),
-                                       fmt::format("{}: unknown key '{}'", _what, key.str()));
+void Fields::Done(std::string_view hint) {
+    for (auto&& [key, value] : _table) {
+        if (_taken.contains(key.str())) continue;
+        std::string reason = fmt::format("{}: unknown key '{}'", _what, key.str());
+        if (!hint.empty()) reason += fmt::format(" ({})", hint);
+        _context.diagnostics.Error(content::Where(key), std::move(reason));
+    }
 }
 
 }  // namespace content

@@ -94,8 +94,8 @@ public:
     /// The array of a key (a mistake when it is something else).
     const toml::array* Array(std::string_view key, bool required = false);
 
-    /// Refuses every key that no reader took.
-    void Done();
+    /// Refuses every key that no reader took; `hint` (what the table does take) goes with each.
+    void Done(std::string_view hint = {});
 
 private:
     std::string Label(std::string_view key) const;

@@ -44,13 +44,13 @@ std::optional<Json> ReadParam(Fields& fields, const Param& param, const toml::no
     return std::nullopt;
 }
 
-}  // namespace
-
 const ParamLayout* FindLayout(const std::vector<ParamLayout>& layouts, std::string_view type) {
     for (const ParamLayout& layout : layouts)
         if (layout.type == type) return &layout;
     return nullptr;
 }
+
+}  // namespace
 
 void LayOut(Fields& fields, const ParamLayout& layout, Json& out) {
     Json arrays[3] = {Json::array(), Json::array(), Json::array()};
@@ -71,13 +71,30 @@ void LayOut(Fields& fields, const ParamLayout& layout, Json& out) {
         if (!arrays[slot].empty()) out[std::string(SLOT_MEMBERS[slot])] = std::move(arrays[slot]);
 }
 
-std::string LayoutKeys(const ParamLayout& layout) {
+const ParamLayout* LayOutByType(Fields& fields, const EnumDef& type, const std::vector<ParamLayout>& layouts,
+                                Json& out) {
+    std::optional<std::string> name = fields.String("type", true);
+    if (!name) return nullptr;
+    std::optional<int> value = type.Find(*name);
+    const ParamLayout* layout = FindLayout(layouts, *name);
+    if (!value || !layout) {
+        fields.Error(*fields.table().get("type"),
+                     fmt::format("'{}' is no {}; one of: {}", *name, type.name, type.Choices()));
+        return nullptr;
+    }
+    out["type"] = *value;
+    LayOut(fields, *layout, out);
+    return layout;
+}
+
+std::string Takes(const ParamLayout* layout) {
+    if (!layout) return {};
     std::string keys;
-    for (const Param& param : layout.params) {
+    for (const Param& param : layout->params) {
         if (!keys.empty()) keys += ", ";
         keys += param.key;
     }
-    return keys.empty() ? "none" : keys;
+    return fmt::format("{} takes {}", layout->type, keys.empty() ? "no parameters" : keys);
 }
 
 }  // namespace content

@@ -40,13 +40,16 @@ struct ParamLayout {
     std::vector<Param> params;
 };
 
-const ParamLayout* FindLayout(const std::vector<ParamLayout>& layouts, std::string_view type);
-
 /// Reads every parameter of `layout` from `fields` and writes the arrays that it uses into
 /// `out` (every position up to the highest one named; positions no parameter names hold 0).
 void LayOut(Fields& fields, const ParamLayout& layout, Json& out);
 
-/// The keys a layout accepts, for a mistake that lists them.
-std::string LayoutKeys(const ParamLayout& layout);
+/// Reads the key `type`, a member of `type` that has a layout, into out["type"] and lays out
+/// that layout's parameters; the layout, or none after reporting an unknown type.
+const ParamLayout* LayOutByType(Fields& fields, const EnumDef& type, const std::vector<ParamLayout>& layouts,
+                                Json& out);
+
+/// "ATTACK takes windup, pause, ...": the hint of a mistake about a key; empty without a layout.
+std::string Takes(const ParamLayout* layout);
 
 }  // namespace content

@@ -107,17 +107,8 @@ void Offer(Context& context, const Entry& entry, Json& library) {
     fields.CopyText("title", out);
     fields.CopySprite("icon", out);
     fields.CopyRef("sku", "sku", out, "skuId", NO_PRODUCT);
-    if (std::optional<std::string> type = fields.String("type", true)) {
-        const ParamLayout* layout = FindLayout(OfferLayouts(), *type);
-        if (layout) {
-            out["type"] = *Enums::SHOP_ITEM_TYPE.Find(*type);
-            LayOut(fields, *layout, out);
-        } else {
-            fields.Error(*fields.table().get("type"), fmt::format("'{}' is no offer type; one of: {}", *type,
-                                                                  Enums::SHOP_ITEM_TYPE.Choices()));
-        }
-    }
-    fields.Done();
+    const ParamLayout* layout = LayOutByType(fields, Enums::SHOP_ITEM_TYPE, OfferLayouts(), out);
+    fields.Done(Takes(layout));
     library["shopItems"].push_back(std::move(out));
 }
 

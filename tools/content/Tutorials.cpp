@@ -54,17 +54,9 @@ Json Condition(Context& context, const toml::node& node, const std::string& what
 // `type` picks the layout; LOGIC_OR and LOGIC_AND hold their sub-conditions in `conditions`.
 Json ConditionTable(Fields& fields) {
     Json out = Json::object();
-    std::optional<std::string> type = fields.String("type", true);
-    if (!type) return out;
-    const ParamLayout* layout = FindLayout(ConditionLayouts(), *type);
-    if (!layout) {
-        fields.Error(*fields.table().get("type"),
-                     fmt::format("'{}' is no condition; one of: {}", *type, Enums::CONDITION_TYPE.Choices()));
-        return out;
-    }
-    out["type"] = *Enums::CONDITION_TYPE.Find(*type);
-    LayOut(fields, *layout, out);
-    if (*type == "LOGIC_OR" || *type == "LOGIC_AND") {
+    const ParamLayout* layout = LayOutByType(fields, Enums::CONDITION_TYPE, ConditionLayouts(), out);
+    if (!layout) return out;
+    if (layout->type == "LOGIC_OR" || layout->type == "LOGIC_AND") {
         Json all = Json::array();
         const toml::array* list = fields.Array("conditions", true);
         for (std::size_t i = 0; list && i < list->size(); ++i)
@@ -72,7 +64,7 @@ Json ConditionTable(Fields& fields) {
                 Condition(fields.context(), *list->get(i), fmt::format("{} part {}", fields.what(), i + 1)));
         out["conditions"] = std::move(all);
     }
-    fields.Done();
+    fields.Done(Takes(layout));
     return out;
 }
 
@@ -119,19 +111,11 @@ void Loot(Fields& fields, bool required, Json& out) {
 Json Step(Fields& fields) {
     Json out = Json::object();
     fields.CopyString("name", out);
-    if (std::optional<std::string> type = fields.String("type", true)) {
-        if (const ParamLayout* layout = FindLayout(StepLayouts(), *type)) {
-            out["type"] = *Enums::TUTORIAL_STEP_TYPE.Find(*type);
-            LayOut(fields, *layout, out);
-            if (*type == "REWARD_POPUP" || *type == "GIVE_LOOT") Loot(fields, *type == "GIVE_LOOT", out);
-        } else {
-            fields.Error(*fields.table().get("type"),
-                         fmt::format("'{}' is no tutorial step; one of: {}", *type,
-                                     Enums::TUTORIAL_STEP_TYPE.Choices()));
-        }
-    }
+    const ParamLayout* layout = LayOutByType(fields, Enums::TUTORIAL_STEP_TYPE, StepLayouts(), out);
+    if (layout && (layout->type == "REWARD_POPUP" || layout->type == "GIVE_LOOT"))
+        Loot(fields, layout->type == "GIVE_LOOT", out);
     Conditions(fields, out);
-    fields.Done();
+    fields.Done(Takes(layout));
     return out;
 }
 

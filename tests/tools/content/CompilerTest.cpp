@@ -40,6 +40,19 @@ TEST(CompilerTest, StarterContentCompilesLoadsAndPassesTheCheck) {
     EXPECT_EQ(english.GetString(axe->title), "Rusty Axe");
 }
 
+TEST(CompilerTest, WritingLeavesNoTableOfALanguageThatWasRemoved) {
+    ContentFolder content;
+    std::filesystem::create_directories(content.resources() / "Localization");
+    std::ofstream(content.resources() / "Localization/German.json") << R"({"strs": []})";
+    Diagnostics diagnostics;
+    Documents documents = content.Compile(diagnostics);
+    ASSERT_FALSE(diagnostics.HasErrors()) << diagnostics.Report();
+    std::string error;
+    ASSERT_TRUE(Write(documents, content.resources(), &error)) << error;
+    EXPECT_FALSE(std::filesystem::exists(content.resources() / "Localization/German.json"));
+    EXPECT_TRUE(std::filesystem::exists(content.resources() / "Localization/English.json"));
+}
+
 TEST(CompilerTest, FormulasAndNamedParametersBecomeTheTablesTheGameReads) {
     ContentFolder content;
     Diagnostics diagnostics;
@@ -65,6 +78,14 @@ TEST(CompilerTest, FormulasAndNamedParametersBecomeTheTablesTheGameReads) {
     const Json& attack = library["enemies"][2]["logics"][1];
     EXPECT_EQ(attack["type"], 3);
     EXPECT_EQ(attack["parameters"], Json::parse("[0.5, 1.4, 2, 1, 0, 0.0, 1, 18.0, 3, 0.0, 240.0]"));
+
+    // A group that inherits has every coefficient of its base, with its own in their place.
+    const Json& groups = library["ab"]["groups"];
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[1]["coefs"].size(), groups[0]["coefs"].size());
+    constexpr int PLAYER_MOVE_SPEED = 5;
+    EXPECT_EQ(groups[1]["coefs"][PLAYER_MOVE_SPEED], Json({{"type", PLAYER_MOVE_SPEED}, {"def", 1.1}}));
+    EXPECT_EQ(groups[0]["coefs"][PLAYER_MOVE_SPEED], Json({{"type", PLAYER_MOVE_SPEED}, {"def", 1.0}}));
 
     // One roll description expanded for every floor.
     const Json& equipment = library["dungeons"][0]["lootGroups"][0]["floors"];
