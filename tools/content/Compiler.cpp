@@ -21,23 +21,18 @@ constexpr std::string_view LEGEND = "legend";  // a file's shared room legend, r
 constexpr std::string_view LOCALIZATION = "Localization";
 constexpr int FIRST_ID = 1;  // 0 is what every absent id member reads as, so no entry has it
 
-// The library's members in the order the game declares them, each empty until filled.
+// The library's members in the order the game declares them (its own writer lays them out),
+// each empty until filled: lists empty, single records empty objects.
 Json EmptyLibrary() {
-    Json library = Json::object();
-    for (std::string_view member :
-         {"globals", "player", "boost",     "rooms",     "dungeons",      "enemies", "upgrades",  "bullets",
-          "drops",   "npcs",   "items",     "talents",   "weapons",       "armors",  "rings",     "boots",
-          "ab",      "skus",   "shopItems", "tutorials", "fixedUpgrades", "rage",    "colorTypes"})
-        library[std::string(member)] = Json::array();
-    for (std::string_view single : {"globals", "player", "boost", "rage"})
-        library[std::string(single)] = Json::object();
+    Json library = Json::parse(WriteLibraryDocument(LibraryData{}));
+    for (auto& [member, value] : library.items())
+        if (value.is_null()) value = Json::object();
     library["ab"] = {{"groups", Json::array()}};
     return library;
 }
 
 std::vector<std::filesystem::path> ContentFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
-    std::filesystem::path texts = folder / TEXTS_FOLDER;
     for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
         if (!item.is_regular_file() || item.path().extension() != ".toml") continue;
         auto relative = std::filesystem::relative(item.path(), folder);
