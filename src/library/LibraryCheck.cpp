@@ -1,6 +1,7 @@
 #include "library/LibraryCheck.h"
 
 #include "library/LibraryFormat.h"
+#include "library/StringHash.h"
 
 #include <algorithm>
 
@@ -306,7 +307,9 @@ private:
             if (!tick) return;
             const float start[] = {module.startValue1, module.startValue2, module.startValue3};
             const float growth[] = {module.levelValue1, module.levelValue2, module.levelValue3};
-            for (int level = 1; level <= std::max(1, maxLevel); ++level) {
+            // The interval changes by the same step each level, so it is smallest at level 1 or
+            // at the top level; the levels between need no look.
+            for (const int level : {1, std::max(1, maxLevel)}) {
                 const float interval = start[*tick - 1] + growth[*tick - 1] * static_cast<float>(level - 1);
                 if (interval <= 0) {
                     return NeedTick(interval, fmt::format("startValue{}", *tick), NameOf(module.logicType),
@@ -437,8 +440,13 @@ private:
     void ShopItem(const LibShopItem& offer) {
         constexpr int NO_PRODUCT = -1;
         constexpr std::size_t START_PACK_ITEM = 1;
-        if (offer.skuId != NO_PRODUCT)
+        const bool sold = offer.type == ShopItemType::GOLD_PACK || offer.type == ShopItemType::START_PACK;
+        if (offer.skuId != NO_PRODUCT) {
             NeedRecord(_library.GetSku(offer.skuId), "skuId", "product", offer.skuId);
+        } else if (sold && offer.active && offer.count > 0) {
+            // A shown pack asks the store for its product's price.
+            Report("skuId", fmt::format("is -1, but a shown {} needs its product", NameOf(offer.type)));
+        }
         const std::size_t need = static_cast<std::size_t>(ParameterCount(offer.type));
         NeedParameters(offer.parameters, "parameters", offer.type, need);
         if (offer.type == ShopItemType::START_PACK && SizeOf(offer.parameters) >= need) {
@@ -532,4 +540,27 @@ std::string LibraryFinding::ToString() const {
 
 std::vector<LibraryFinding> CheckLibrary(const LibraryData& library) {
     return Checker(library).Run();
+}
+
+std::vector<LibraryFinding> CheckLocalization(const LibLocalization& table) {
+    std::vector<LibraryFinding> findings;
+    JsonPlace place;
+    PlaceScope list(place, "strs");
+    if (!table.strs) return {{place.path(), "is null"}};
+    for (std::size_t i = 0; i < table.strs->size(); ++i) {
+        PlaceScope entry(place, i);
+        const std::optional<LibLocalizationStr>& str = (*table.strs)[i];
+        if (!str) {
+            findings.push_back({place.path(), "is null"});
+        } else if (str->key && StringHash(*str->key) != str->hash) {
+            PlaceScope hash(place, "hash");
+            findings.push_back({place.path(), fmt::format("is {}, but the key \"{}\" hashes to {}", str->hash,
+                                                          *str->key, StringHash(*str->key))});
+        } else if (FindFirst(table.strs, &LibLocalizationStr::hash, str->hash) != &*str) {
+            findings.push_back(
+                {place.path(),
+                 fmt::format("has the hash {} of an earlier entry, so it is never found", str->hash)});
+        }
+    }
+    return findings;
 }

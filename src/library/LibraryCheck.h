@@ -4,6 +4,7 @@
 /// them against the sources.
 
 #include "library/LibraryData.h"
+#include "library/LocalizationRecords.h"
 
 #include <string>
 #include <vector>
@@ -22,5 +23,10 @@ struct LibraryFinding {
 /// Finds: a missing single record; a null list or entry; an id that names nothing; too few
 /// parameters, prices, levels or loot floors; a room whose size and grid disagree or without
 /// exactly one hero cell; no A/B group 1 or no DUNGEONS coefficient in it; no drops 1 to 3; a
-/// status effect ticking every 0 seconds; a tutorial or step without both conditions.
+/// status effect ticking every 0 seconds; a tutorial or step without both conditions; a shown
+/// pack offer without its store product.
 std::vector<LibraryFinding> CheckLibrary(const LibraryData& library);
+
+/// The errors of a string table that make texts unreachable: a null entry, a hash that is not
+/// its key's StringHash, or a hash that an earlier entry already has.
+std::vector<LibraryFinding> CheckLocalization(const LibLocalization& table);

@@ -1,5 +1,6 @@
 #include "library/LibraryFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -60,7 +61,10 @@ private:
             ++top.entries;
             return top.container->emplace_back();
         }
-        return (*top.container)[top.key];  // a repeated member: the later value wins
+        // A repeated member is kept beside the first, for the reader to read both in turn.
+        auto& members = *top.container->get_ptr<Json::object_t*>();
+        members.emplace_back(top.key, nullptr);
+        return members.back().second;
     }
 
     bool Put(Json value) {
@@ -164,7 +168,8 @@ Json ParseJson(std::string_view text) {
 
 std::optional<std::int32_t> ParseEnumNumber(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    if (text.front() == '+') text.remove_prefix(1);
+    // One sign at most: "+5" and "-5", never "+-5".
+    if (text.front() == '+' && text.size() > 1 && text[1] != '-') text.remove_prefix(1);
     std::int32_t value = 0;
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (failure != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -216,19 +221,20 @@ namespace {
 
 /// The named number members of a vector object; missing ones stay 0, others are skipped.
 template <std::size_t N>
-void ReadComponents(const Json& value, const char* const (&names)[N], float* components, JsonPlace& place) {
+void ReadComponents(const Json& value, const std::array<std::string_view, N>& names, float* components,
+                    JsonPlace& place) {
     if (!value.is_object()) Fail(place, "expected an object with x and y, found " + Describe(value));
-    for (std::size_t i = 0; i < N; ++i) {
-        components[i] = 0;
-        const auto found = value.find(names[i]);
-        if (found == value.end()) continue;
-        PlaceScope scope(place, names[i]);
-        ReadValue(*found, components[i], place);
+    std::fill(components, components + N, 0.0f);
+    for (const auto& [name, member] : *value.get_ptr<const Json::object_t*>()) {
+        const auto found = std::find(names.begin(), names.end(), name);
+        if (found == names.end()) continue;
+        PlaceScope scope(place, name);
+        ReadValue(member, components[found - names.begin()], place);
     }
 }
 
-constexpr const char* const VEC2_NAMES[] = {"x", "y"};
-constexpr const char* const VEC3_NAMES[] = {"x", "y", "z"};
+constexpr std::array<std::string_view, 2> VEC2_NAMES = {"x", "y"};
+constexpr std::array<std::string_view, 3> VEC3_NAMES = {"x", "y", "z"};
 
 }  // namespace
 
@@ -250,22 +256,23 @@ void ReadValue(const Json& value, std::optional<LibBlockGrid>& out, JsonPlace& p
         return;
     }
     if (!value.is_array()) Fail(place, "expected an array of columns, found " + Describe(value));
-    for (std::size_t x = 0; x < value.size(); ++x) {
-        if (!value[x].is_array()) {
-            PlaceScope scope(place, x);
-            Fail(place, "expected a column of cells, found " + Describe(value[x]));
+    const std::size_t width = value.size();
+    const std::size_t height = width == 0 || !value.back().is_array() ? 0 : value.back().size();
+    // Every column is checked before the grid is made, so its cells never outnumber the document's.
+    for (std::size_t x = 0; x < width; ++x) {
+        PlaceScope column(place, x);
+        if (!value[x].is_array()) Fail(place, "expected a column of cells, found " + Describe(value[x]));
+        // The last column fixes the height; a shorter column would leave cells unread.
+        if (value[x].size() < height) {
+            Fail(place, fmt::format("column has {} cells, the last column has {}", value[x].size(), height));
         }
     }
-    const std::size_t width = value.size();
-    const std::size_t height = width == 0 ? 0 : value.back().size();
+    constexpr auto LARGEST = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    if (width > LARGEST || height > LARGEST) Fail(place, "the grid is too large");
     LibBlockGrid grid(static_cast<int>(width), static_cast<int>(height));
     for (std::size_t x = 0; x < width; ++x) {
         PlaceScope column(place, x);
         const Json& cells = value[x];
-        // The last column fixes the height; a shorter column would leave cells unread.
-        if (cells.size() < height) {
-            Fail(place, fmt::format("column has {} cells, the last column has {}", cells.size(), height));
-        }
         for (std::size_t y = 0; y < cells.size(); ++y) {
             PlaceScope cell(place, y);
             std::optional<LibBlockData> block;
@@ -276,17 +283,17 @@ void ReadValue(const Json& value, std::optional<LibBlockGrid>& out, JsonPlace& p
     out = std::move(grid);
 }
 
-void WriteValue(OrderedJson& out, int value) {
+void WriteValue(Json& out, int value) {
     out = value;
 }
-void WriteValue(OrderedJson& out, float value) {
+void WriteValue(Json& out, float value) {
     out = value;
 }
-void WriteValue(OrderedJson& out, bool value) {
+void WriteValue(Json& out, bool value) {
     out = value;
 }
 
-void WriteValue(OrderedJson& out, const LibString& value) {
+void WriteValue(Json& out, const LibString& value) {
     if (value) {
         out = *value;
     } else {
@@ -294,21 +301,21 @@ void WriteValue(OrderedJson& out, const LibString& value) {
     }
 }
 
-void WriteValue(OrderedJson& out, engine::Vec2 value) {
+void WriteValue(Json& out, engine::Vec2 value) {
     out = {{"x", value.x}, {"y", value.y}};
 }
-void WriteValue(OrderedJson& out, engine::Vec3 value) {
+void WriteValue(Json& out, engine::Vec3 value) {
     out = {{"x", value.x}, {"y", value.y}, {"z", value.z}};
 }
 
-void WriteValue(OrderedJson& out, const std::optional<LibBlockGrid>& value) {
+void WriteValue(Json& out, const std::optional<LibBlockGrid>& value) {
     if (!value) {
         out = nullptr;
         return;
     }
-    out = OrderedJson::array();
+    out = Json::array();
     for (int x = 0; x < value->width(); ++x) {
-        OrderedJson& column = out.emplace_back(OrderedJson::array());
+        Json& column = out.emplace_back(Json::array());
         for (int y = 0; y < value->height(); ++y) WriteValue(column.emplace_back(), value->at(x, y));
     }
 }

@@ -13,7 +13,8 @@
 ///   enum    a member name, a number, or member names joined by commas (OR-ed)
 ///   vector  an object with numbers x, y (and z); missing ones are 0; null fails
 ///   array, list  an array, or null (none); a null entry of a list of records stays empty
-///   grid    an array of columns of cells, or null; its height is the last column's length
+///   grid    an array of columns of cells, or null; the last column fixes the height, a longer
+///           column is cut to it and a shorter one fails
 
 #include "engine/core/Math.h"
 #include "library/DungeonRecords.h"
@@ -24,6 +25,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <concepts>
 #include <string>
@@ -33,9 +36,10 @@
 
 namespace LibraryFormat {
 
-using Json = nlohmann::json;
-/// The writer keeps members in declaration order.
-using OrderedJson = nlohmann::ordered_json;
+/// Objects keep their members in document order, repeated ones included, so the reader reads
+/// each member as it comes (a repeated member is read twice and the later one wins) and the
+/// writer keeps declaration order.
+using Json = nlohmann::ordered_json;
 
 /// JSON nesting beyond this is refused before any record is read, so no input can exhaust the
 /// stack of the recursive reader.
@@ -108,7 +112,7 @@ std::optional<E> ParseEnumText(std::string_view text) {
 /// The writer's form of an enum value: its member's name, else the names of its bits joined by
 /// ", " when members cover them exactly, else its number.
 template <LibraryEnum E>
-OrderedJson FormatEnum(E value) {
+Json FormatEnum(E value) {
     if (auto name = EnumName(value)) return std::string(*name);
     const auto bits = static_cast<std::uint32_t>(value);
     std::uint32_t covered = 0;
@@ -145,21 +149,21 @@ void ReadValue(const Json& value, std::optional<std::vector<T>>& out, JsonPlace&
 template <LibraryRecordType R>
 void ReadValue(const Json& value, std::optional<R>& out, JsonPlace& place);
 
-void WriteValue(OrderedJson& out, int value);
-void WriteValue(OrderedJson& out, float value);
-void WriteValue(OrderedJson& out, bool value);
-void WriteValue(OrderedJson& out, const LibString& value);
-void WriteValue(OrderedJson& out, engine::Vec2 value);
-void WriteValue(OrderedJson& out, engine::Vec3 value);
-void WriteValue(OrderedJson& out, const std::optional<LibBlockGrid>& value);
+void WriteValue(Json& out, int value);
+void WriteValue(Json& out, float value);
+void WriteValue(Json& out, bool value);
+void WriteValue(Json& out, const LibString& value);
+void WriteValue(Json& out, engine::Vec2 value);
+void WriteValue(Json& out, engine::Vec3 value);
+void WriteValue(Json& out, const std::optional<LibBlockGrid>& value);
 template <LibraryEnum E>
-void WriteValue(OrderedJson& out, E value) {
+void WriteValue(Json& out, E value) {
     out = FormatEnum(value);
 }
 template <typename T>
-void WriteValue(OrderedJson& out, const std::optional<std::vector<T>>& value);
+void WriteValue(Json& out, const std::optional<std::vector<T>>& value);
 template <LibraryRecordType R>
-void WriteValue(OrderedJson& out, const std::optional<R>& value);
+void WriteValue(Json& out, const std::optional<R>& value);
 
 // ---- The type table -----------------------------------------------------------------------------
 
@@ -219,7 +223,13 @@ public:
     static_assert(LibraryResolverGetFormatterHelper::Position<Record> >= 0,
                   "every record is in the type table");
 
-    /// The record at the value, or none for `null`.
+    /// The member-name table: every member's name, at its position in MEMBERS.
+    static constexpr auto NAMES = std::apply(
+        [](const auto&... member) { return std::array<std::string_view, sizeof...(member)>{member.name...}; },
+        MEMBERS);
+
+    /// The record at the value, or none for `null`. Members are read in document order; one the
+    /// record lacks is skipped whatever it holds.
     static std::optional<Record> Deserialize(const LibraryFormat::Json& value,
                                              LibraryFormat::JsonPlace& place) {
         if (value.is_null()) return std::nullopt;
@@ -227,13 +237,19 @@ public:
             LibraryFormat::Fail(place, "expected an object, found " + LibraryFormat::Describe(value));
         }
         std::optional<Record> record(std::in_place);
-        std::apply([&](const auto&... member) { (ReadMember(value, *record, member, place), ...); }, MEMBERS);
+        for (const auto& [name, member] : *value.get_ptr<const LibraryFormat::Json::object_t*>()) {
+            const auto found = std::find(NAMES.begin(), NAMES.end(), name);
+            if (found == NAMES.end()) continue;
+            LibraryFormat::PlaceScope scope(place, name);
+            ReadAt(static_cast<std::size_t>(found - NAMES.begin()), member, *record, place,
+                   std::make_index_sequence<NAMES.size()>{});
+        }
         return record;
     }
 
     /// The record as an object with its members in declaration order.
-    static LibraryFormat::OrderedJson Serialize(const Record& record) {
-        LibraryFormat::OrderedJson out = LibraryFormat::OrderedJson::object();
+    static LibraryFormat::Json Serialize(const Record& record) {
+        LibraryFormat::Json out = LibraryFormat::Json::object();
         std::apply(
             [&](const auto&... member) {
                 (LibraryFormat::WriteValue(out[std::string(member.name)], record.*(member.field)), ...);
@@ -243,13 +259,13 @@ public:
     }
 
 private:
-    template <typename Member>
-    static void ReadMember(const LibraryFormat::Json& object, Record& record, const Member& member,
-                           LibraryFormat::JsonPlace& place) {
-        const auto found = object.find(member.name);
-        if (found == object.end()) return;
-        LibraryFormat::PlaceScope scope(place, member.name);
-        LibraryFormat::ReadValue(*found, record.*(member.field), place);
+    template <std::size_t... Position>
+    static void ReadAt(std::size_t position, const LibraryFormat::Json& value, Record& record,
+                       LibraryFormat::JsonPlace& place, std::index_sequence<Position...>) {
+        ((position == Position
+              ? LibraryFormat::ReadValue(value, record.*(std::get<Position>(MEMBERS).field), place)
+              : void()),
+         ...);
     }
 };
 
@@ -315,7 +331,8 @@ void ReadValue(const Json& value, E& out, JsonPlace& place) {
         out = static_cast<E>(number);
         return;
     }
-    Fail(place, fmt::format("expected a {} name or number, found {}", EnumTypeName(E{}), Describe(value)));
+    Fail(place, fmt::format("expected a member of {} by name or number, found {}", EnumTypeName(E{}),
+                            Describe(value)));
 }
 
 template <typename T>
@@ -339,17 +356,17 @@ void ReadValue(const Json& value, std::optional<R>& out, JsonPlace& place) {
 }
 
 template <typename T>
-void WriteValue(OrderedJson& out, const std::optional<std::vector<T>>& value) {
+void WriteValue(Json& out, const std::optional<std::vector<T>>& value) {
     if (!value) {
         out = nullptr;
         return;
     }
-    out = OrderedJson::array();
+    out = Json::array();
     for (const T& entry : *value) WriteValue(out.emplace_back(), entry);
 }
 
 template <LibraryRecordType R>
-void WriteValue(OrderedJson& out, const std::optional<R>& value) {
+void WriteValue(Json& out, const std::optional<R>& value) {
     if (value) {
         out = LibraryFormatter<R>::Serialize(*value);
     } else {

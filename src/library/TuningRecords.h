@@ -49,7 +49,7 @@ struct LibPlayer {
     float weaponSpeed = 0;  // replaced by an equipped weapon's own
     float speed = 0;        // times the A/B value PLAYER_MOVE_SPEED
     float rotationSpeed = 0;
-    float heartHeal = 0;      // feeds the level-up heal stat (the names are crossed on purpose)
+    float heartHeal = 0;      // feeds the level-up heal stat: the two names are crossed
     float levelUpHeal = 0;    // feeds the heart heal stat
     int maxLevel = 0;         // level cap, together with the A/B value PLAYER_MAX_LEVEL
     LibArray<int> levelExps;  // entry n: experience to rise from level n to n + 1

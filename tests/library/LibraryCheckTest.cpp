@@ -195,6 +195,9 @@ TEST(LibraryCheckTest, EachErrorOfTheDocumentIsFoundWithItsPlace) {
         {"an offer's product that names nothing",
          [](LibraryData& l) { l.shopItems->at(0)->skuId = 5; },
          {"shopItems[0].skuId: names no product 5"}},
+        {"a shown pack without a product",
+         [](LibraryData& l) { l.shopItems->at(1)->count = 1; },
+         {"shopItems[1].skuId: is -1, but a shown START_PACK needs its product"}},
         {"too few offer parameters",
          [](LibraryData& l) { l.shopItems->at(1)->parameters->pop_back(); },
          {"shopItems[1].parameters: START_PACK needs 4, has 3"}},
@@ -233,4 +236,20 @@ TEST(LibraryCheckTest, AnEmptyLibraryIsMissingItsSingleRecordsAndGroups) {
                                                "ab: is missing",
                                                "rage: is missing"};
     EXPECT_EQ(Findings(LibraryData{}), expected);
+}
+
+TEST(LibraryCheckTest, StringTableEntriesThatCanNeverBeFound) {
+    const auto table = ReadLibraryDocument<LibLocalization>(
+        R"({"strs": [{"key": "abc", "hash": 1099313834, "str": "fine"}, null,
+                     {"key": "abc", "hash": 1099313834, "str": "shadowed"},
+                     {"key": "", "hash": 7, "str": "wrong hash"},
+                     {"hash": 5, "str": "no key, taken at its word"}]})");
+    std::vector<std::string> lines;
+    for (const LibraryFinding& finding : CheckLocalization(table)) lines.push_back(finding.ToString());
+    const std::vector<std::string> expected = {
+        "strs[1]: is null",
+        "strs[2]: has the hash 1099313834 of an earlier entry, so it is never found",
+        "strs[3].hash: is 7, but the key \"\" hashes to 371857150",
+    };
+    EXPECT_EQ(lines, expected);
 }

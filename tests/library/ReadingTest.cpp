@@ -144,7 +144,8 @@ TEST(ReadingTest, EnumRules) {
         std::string value;
         std::int32_t expected;
     };
-    const Case items[] = {{R"("SCROLL")", 4}, {"4", 4}, {"9", 9}, {R"("9")", 9}, {R"(" 2 ")", 2}, {"-3", -3}};
+    const Case items[] = {{R"("SCROLL")", 4}, {"4", 4},       {"9", 9},   {R"("9")", 9},
+                          {R"(" 2 ")", 2},    {R"("+3")", 3}, {"-3", -3}, {R"("-3")", -3}};
     for (const Case& c : items) {
         const auto library = Read(R"({"items": [{"type": )" + c.value + "}]}");
         EXPECT_EQ(static_cast<std::int32_t>(FirstItem(library).type), c.expected) << c.value;
@@ -168,9 +169,12 @@ TEST(ReadingTest, EnumRules) {
         {R"({"items": [{"type": "scroll"}]})", "items[0].type", "ItemType has no member \"scroll\""},
         {R"({"items": [{"type": ""}]})", "items[0].type", "has no member"},
         {R"({"items": [{"type": "1.5"}]})", "items[0].type", "has no member"},
+        {R"({"items": [{"type": "+-1"}]})", "items[0].type", "has no member"},
+        {R"({"items": [{"type": "2147483648"}]})", "items[0].type", "has no member"},
         {R"({"enemies": [{"group": "GROUND,"}]})", "enemies[0].group", "has no member"},
         {R"({"enemies": [{"group": "GROUND, melee"}]})", "enemies[0].group", "has no member"},
-        {R"({"items": [{"type": null}]})", "items[0].type", "expected a ItemType name or number, found null"},
+        {R"({"items": [{"type": null}]})", "items[0].type",
+         "expected a member of ItemType by name or number, found null"},
         {R"({"items": [{"type": true}]})", "items[0].type", "found true"},
         {R"({"items": [{"type": {}}]})", "items[0].type", "found an object"},
         {R"({"items": [{"type": 1.5}]})", "items[0].type", "whole number"},
@@ -304,6 +308,14 @@ TEST(ReadingTest, RepeatedUnknownAndReorderedMembers) {
     EXPECT_EQ(library.globals->maxEnergy, 0);  // the later record wins whole; nothing is merged
     EXPECT_EQ(library.rage->killRage, 0.5f);
     EXPECT_EQ(library.rage->abilityCost, 2.0f);
+    EXPECT_EQ(Read(R"({"player": {"weaponPos": {"x": 1, "x": 3}}})").player->weaponPos.x, 3.0f);
+
+    ExpectFailures({
+        // Each occurrence is read, so a bad first one fails although a good one follows.
+        {R"({"globals": {"startGold": "x", "startGold": 20}})", "globals.startGold", "whole number"},
+        // Members are read as they come: the first bad one in the text is the one named.
+        {R"({"globals": {"trapDamage": "x", "startGold": "y"}})", "globals.trapDamage", "expected a number"},
+    });
 }
 
 TEST(ReadingTest, ByteOrderMarkIsSkipped) {
@@ -334,6 +346,13 @@ TEST(ReadingTest, NestingIsBoundedSoNoInputCrashesTheReader) {
              }(),
          "nesting deeper than 100 levels"},
     });
+    // Many empty columns and one long last one: refused before a grid of their product is made.
+    std::string ragged = R"({"rooms": [{"blocks": [)";
+    for (int i = 0; i < 100'000; ++i) ragged += "[],";
+    ragged += "[{}";
+    for (int i = 1; i < 100'000; ++i) ragged += ",{}";
+    EXPECT_THROW(Read(ragged + "]]}]}"), LibraryError);
+
     for (const std::string& hostile : {std::string(1'000'000, '['), std::string(500'000, '{') + "\"a\":",
                                        R"({"comment": )" + std::string(200'000, '[')}) {
         EXPECT_THROW(Read(hostile), LibraryError);
