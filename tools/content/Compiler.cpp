@@ -204,6 +204,20 @@ Location Documents::Origin(std::string_view place) const {
     return index < best->size() ? (*best)[index] : best->back();
 }
 
+namespace {
+
+// The key of a table entry that a finding names ("strs[3].hash").
+Location TextOrigin(const TextTable& table, std::string_view place) {
+    constexpr std::string_view ENTRIES = "strs[";
+    std::size_t index = place.starts_with(ENTRIES)
+                            ? std::strtoul(std::string(place.substr(ENTRIES.size())).c_str(), nullptr, 10)
+                            : table.entries.size();
+    if (index < table.entries.size()) return table.entries[index].where;
+    return {table.entries.empty() ? std::string(TEXTS_FOLDER) : table.entries.front().where.file, 0};
+}
+
+}  // namespace
+
 void Check(const Documents& documents, Diagnostics& diagnostics) {
     try {
         LibraryData library = ReadLibraryDocument<LibraryData>(documents.library.dump());
@@ -217,8 +231,12 @@ void Check(const Documents& documents, Diagnostics& diagnostics) {
     }
     try {
         ReadLibraryDocument<LibLanguages>(documents.texts.languages.dump());
-        for (const TextTable& table : documents.texts.tables)
-            ReadLibraryDocument<LibLocalization>(TableDocument(table).dump());
+        for (const TextTable& table : documents.texts.tables) {
+            LibLocalization strings = ReadLibraryDocument<LibLocalization>(TableDocument(table).dump());
+            for (const LibraryFinding& finding : CheckLocalization(strings))
+                diagnostics.Error(TextOrigin(table, finding.place),
+                                  fmt::format("the game's check: {}", finding.ToString()));
+        }
     } catch (const LibraryError& failure) {
         diagnostics.Error({std::string(TEXTS_FOLDER), 0},
                           fmt::format("the game cannot read the compiled texts at {}: {}", failure.place(),
