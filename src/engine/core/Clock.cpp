@@ -39,7 +39,9 @@ CivilTime CivilFromDays(std::int64_t daysFromYearOne) {
     return time;
 }
 
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeap(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month) {
     static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -49,8 +51,10 @@ int DaysInMonth(int year, int month) {
 }  // namespace
 
 Ticks TicksFromCivil(const CivilTime& t) {
-    const std::int64_t days = DaysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day));
-    return days * TICKS_PER_DAY + t.hour * TICKS_PER_HOUR + t.minute * TICKS_PER_MINUTE + t.second * TICKS_PER_SECOND;
+    const std::int64_t days =
+        DaysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day));
+    return days * TICKS_PER_DAY + t.hour * TICKS_PER_HOUR + t.minute * TICKS_PER_MINUTE +
+           t.second * TICKS_PER_SECOND;
 }
 
 CivilTime CivilFromTicks(Ticks ticks) {
@@ -96,7 +100,8 @@ std::optional<Ticks> ParseIsoTicks(std::string_view text) {
 
 std::string FormatIsoTicks(Ticks ticks) {
     const CivilTime t = CivilFromTicks(ticks);
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute,
+                       t.second);
 }
 
 Ticks SystemClock::Now() const {
@@ -107,7 +112,8 @@ Ticks SystemClock::Now() const {
     localtime_r(&seconds, &local);
     const CivilTime civil{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                           local.tm_hour,        local.tm_min,     local.tm_sec};
-    const long long nanosWithinSecond = duration_cast<nanoseconds>(now.time_since_epoch()).count() % 1'000'000'000;
+    const long long nanosWithinSecond =
+        duration_cast<nanoseconds>(now.time_since_epoch()).count() % 1'000'000'000;
     return TicksFromCivil(civil) + nanosWithinSecond / 100;
 }
 

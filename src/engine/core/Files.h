@@ -17,7 +17,8 @@ constexpr std::size_t NO_LIMIT = static_cast<std::size_t>(-1);
 bool Exists(const Path& path);
 
 /// The whole file as bytes; none when it can't be opened or read, or is larger than maxBytes.
-std::optional<std::string> ReadAll(const Path& path, std::string* error = nullptr, std::size_t maxBytes = NO_LIMIT);
+std::optional<std::string> ReadAll(const Path& path, std::string* error = nullptr,
+                                   std::size_t maxBytes = NO_LIMIT);
 
 /// Replaces the file whole or not at all: writes a temporary file beside it, flushes it to the
 /// disk, then renames it over the old one. On failure (disk full, read-only folder) the old file

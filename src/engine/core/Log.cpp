@@ -18,10 +18,14 @@ LogLevel& Threshold() {
 
 const char* Label(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "log";
 }
@@ -34,7 +38,9 @@ Sink SetSink(Sink sink) {
     return previous;
 }
 
-void SetLevel(LogLevel level) { Threshold() = level; }
+void SetLevel(LogLevel level) {
+    Threshold() = level;
+}
 
 void Write(LogLevel level, std::string_view message) {
     if (level < Threshold()) return;

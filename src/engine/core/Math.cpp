@@ -73,9 +73,17 @@ int SaturatingAdd(int a, int b) {
     return static_cast<int>(sum);
 }
 
-float Clamp(float value, float low, float high) { return value < low ? low : (value > high ? high : value); }
-float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-float InverseLerp(float a, float b, float value) { return a == b ? 0.0f : Clamp01((value - a) / (b - a)); }
+float Clamp(float value, float low, float high) {
+    return value < low ? low : (value > high ? high : value);
+}
+float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+float InverseLerp(float a, float b, float value) {
+    return a == b ? 0.0f : Clamp01((value - a) / (b - a));
+}
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 namespace engine {
 namespace {
 
-std::uint32_t RotateLeft(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t RotateLeft(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 std::uint64_t SplitMix(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
@@ -42,7 +44,9 @@ float Random::Value() {
     return static_cast<float>(NextBits() >> 8) / STEPS;
 }
 
-float Random::Range(float low, float high) { return low + (high - low) * Value(); }
+float Random::Range(float low, float high) {
+    return low + (high - low) * Value();
+}
 
 int Random::Range(int low, int high) {
     if (high <= low) return low;

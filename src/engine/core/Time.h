@@ -12,10 +12,10 @@ public:
     /// Starts a new frame that lasted realSeconds of wall time.
     void Advance(float realSeconds);
 
-    float delta() const { return _delta; }               // game seconds of this frame (scaled)
-    float unscaledDelta() const { return _unscaled; }    // real seconds of this frame (capped)
-    float time() const { return _time; }                 // game seconds since start
-    float realTime() const { return _realTime; }         // real seconds since start
+    float delta() const { return _delta; }             // game seconds of this frame (scaled)
+    float unscaledDelta() const { return _unscaled; }  // real seconds of this frame (capped)
+    float time() const { return _time; }               // game seconds since start
+    float realTime() const { return _realTime; }       // real seconds since start
     long long frameCount() const { return _frames; }
 
     float timeScale() const { return _scale; }

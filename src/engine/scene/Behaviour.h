@@ -16,9 +16,11 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -78,8 +80,9 @@ private:
     GameObject* _object = nullptr;
     int _updateOrder = 0;
     bool _enabled = true;
-    bool _created = false;  // OnCreate has run
-    bool _live = false;     // OnEnable has run and OnDisable not since
+    bool _created = false;                       // OnCreate has run
+    bool _live = false;                          // OnEnable has run and OnDisable not since
+    std::pair<int, std::uint64_t> _updateKey{};  // its place in the world's update list while live
 };
 
 /// A handle of a behaviour under its own type.

@@ -75,6 +75,7 @@ RoutineHandle Routines::Start(Behaviour& owner, Routine routine) {
     handle.promise().routines = this;
     handle.promise().owner = &owner;
     const std::uint64_t id = _nextId++;
+    handle.promise().id = id;
     _entries.push_back(
         Entry{.id = id, .handle = handle, .owner = &owner, .armedFrame = 0, .endOfFrameArmed = false});
     ++_passes;  // keeps the entry where it is while its first step runs
@@ -189,12 +190,17 @@ void Routines::Arm(Entry& entry) {
 }
 
 void Routines::Finish(Entry& entry) {
+    const std::uint64_t id = entry.id;
     entry.stopped = true;
     // A routine that stops itself is destroyed once its resume has returned.
-    if (entry.running || !entry.handle) return;
-    Routine::Handle handle = entry.handle;
-    entry.handle = {};
-    handle.destroy();
+    if (!entry.running && entry.handle) {
+        Routine::Handle handle = entry.handle;
+        entry.handle = {};
+        handle.destroy();  // its locals may start routines: entry is not touched after this
+    }
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        if (_entries[i].parent == id && !_entries[i].stopped) Finish(_entries[i]);
+    }
 }
 
 void Routines::Compact() {

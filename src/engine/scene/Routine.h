@@ -12,6 +12,9 @@
 ///         }
 ///     }
 ///     StartRoutine(Blink());
+///
+/// A routine written as a lambda keeps its captures in the lambda object, not in the routine:
+/// that object must outlive the routine. Member functions and plain parameters are safer.
 
 #include "engine/core/Time.h"
 
@@ -56,8 +59,9 @@ public:
         void unhandled_exception() { throw; }  // out of the resume, to whoever ran the frame
 
         RoutineWait wait;
-        Routines* routines = nullptr;  // set when started
+        Routines* routines = nullptr;  // these three are set when started
         Behaviour* owner = nullptr;
+        std::uint64_t id = 0;
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -67,7 +71,8 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine();
 
-    /// Starts this routine on the awaiting routine's behaviour and waits until it has ended.
+    /// Starts this routine on the awaiting routine's behaviour and waits until it has ended; it
+    /// is stopped with the routine that awaits it.
     auto operator co_await() &&;
 
 private:
@@ -125,6 +130,8 @@ public:
     void RunEndOfFrame();
 
 private:
+    friend class Routine;
+
     struct Entry {
         std::uint64_t id;
         Routine::Handle handle;
@@ -133,6 +140,7 @@ private:
         bool endOfFrameArmed;  // whether that wait began before this frame's end-of-frame stage
         bool running = false;  // inside its own resume
         bool stopped = false;
+        std::uint64_t parent = 0;  // the routine that runs this one as a step of its own
     };
 
     void Resume(std::size_t index);
@@ -158,6 +166,9 @@ inline auto Routine::operator co_await() && {
             RoutineHandle started = promise.routines->Start(*promise.owner, std::move(child));
             if (!promise.routines->IsRunning(started)) return false;  // it ended in its first step
             promise.wait = WaitFor(started).wait;
+            for (Routines::Entry& entry : promise.routines->_entries) {
+                if (entry.id == started.id) entry.parent = promise.id;
+            }
             return true;
         }
         void await_resume() const noexcept {}

@@ -28,4 +28,8 @@ bool SceneOperation::isDone() const {
                         [&](const auto& pending) { return pending.id == id; });
 }
 
+RoutineAwait WaitFor(SceneOperation operation) {
+    return WaitUntil([operation] { return operation.isDone(); });
+}
+
 }  // namespace engine

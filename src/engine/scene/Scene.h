@@ -3,6 +3,7 @@
 /// scene for the whole program and loads the others additively above it.
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 
 #include <cstddef>
 #include <functional>
@@ -50,11 +51,14 @@ private:
 /// builder returns.
 using SceneBuilder = std::function<void(Scene& scene)>;
 
-/// An asynchronous load or unload; done on a later frame. Keep it, or co_await WaitUntil on it.
+/// An asynchronous load or unload; done on a later frame. Keep it, or co_await WaitFor(it).
 struct SceneOperation {
     World* world = nullptr;
     std::uint64_t id = 0;
     bool isDone() const;
 };
+
+/// Resumes a routine in the first routine stage after the operation is done.
+RoutineAwait WaitFor(SceneOperation operation);
 
 }  // namespace engine

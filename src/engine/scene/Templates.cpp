@@ -28,12 +28,7 @@ GameObject* Templates::Make(std::string_view name, GameObject* parent, Scene* sc
         return nullptr;
     }
     TemplateBuilder builder = found->second;  // a copy: the builder may register templates
-    // Ends the build even when a builder throws, so the world is not left building forever.
-    struct Build {
-        World& world;
-        explicit Build(World& w) : world(w) { world.BeginBuild(); }
-        ~Build() { world.EndBuild(); }
-    } build(_world);
+    World::BuildScope build(_world);
     GameObject& root = parent ? parent->CreateChild(std::string(name)) : scene->CreateRoot(std::string(name));
     if (!active) root.SetActive(false);
     builder(root);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace engine {
@@ -12,6 +13,11 @@ namespace {
 // Destruction that causes more destruction is finished in the same frame, up to this many rounds;
 // whatever is left then waits for the next frame rather than spinning.
 constexpr int MAX_DESTROY_ROUNDS = 8;
+
+// The update list's order: by update order, then by when each behaviour was enabled.
+constexpr auto RUNS_EARLIER = [](const auto& a, const auto& b) {
+    return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+};
 
 // Every object of the subtrees, parents before children.
 std::vector<GameObject*> Subtrees(const std::vector<GameObject*>& tops) {
@@ -61,15 +67,16 @@ void World::RunFrame(float realSeconds) {
 
 // ---- Building -------------------------------------------------------------------------------
 
-void World::BeginBuild() {
-    ++_buildDepth;
+World::BuildScope::BuildScope(World& world) : _world(world), _exceptions(std::uncaught_exceptions()) {
+    ++_world._buildDepth;
 }
 
-void World::EndBuild() {
-    if (--_buildDepth > 0) return;
-    std::vector<GameObject*> built = std::exchange(_building, {});
+World::BuildScope::~BuildScope() {
+    if (--_world._buildDepth > 0) return;
+    std::vector<GameObject*> built = std::exchange(_world._building, {});
+    if (std::uncaught_exceptions() > _exceptions) return;  // half made: nothing of it wakes
     for (GameObject* object : built) object->_built = true;
-    for (GameObject* object : built) Refresh(*object);
+    for (GameObject* object : built) _world.Refresh(*object);
 }
 
 void World::Made(GameObject& object) {
@@ -140,7 +147,8 @@ void World::Sync(Behaviour& behaviour) {
 
 void World::Enable(Behaviour& behaviour) {
     behaviour._live = true;
-    UpdateEntry entry{&behaviour, behaviour._updateOrder, _updateSequence++};
+    const UpdateEntry entry{&behaviour, behaviour._updateOrder, _updateSequence++};
+    behaviour._updateKey = {entry.order, entry.sequence};
     if (_updating) {
         _enabledDuringUpdate.push_back(entry);
     } else {
@@ -151,12 +159,17 @@ void World::Enable(Behaviour& behaviour) {
 
 void World::Disable(Behaviour& behaviour) {
     behaviour._live = false;
-    auto isThis = [&](const UpdateEntry& entry) { return entry.behaviour == &behaviour; };
-    for (std::vector<UpdateEntry>* list : {&_updates, &_enabledDuringUpdate}) {
-        auto found = std::find_if(list->begin(), list->end(), isThis);
-        if (found != list->end()) found->behaviour = nullptr;  // compacted after the pass
+    // Found by its key in the sorted list, and only cleared: the next update pass compacts, so
+    // that returning many pooled objects a frame stays cheap.
+    const UpdateEntry key{&behaviour, behaviour._updateKey.first, behaviour._updateKey.second};
+    auto found = std::lower_bound(_updates.begin(), _updates.end(), key, RUNS_EARLIER);
+    if (found != _updates.end() && found->behaviour == &behaviour) {
+        found->behaviour = nullptr;
+    } else {
+        for (UpdateEntry& entry : _enabledDuringUpdate) {
+            if (entry.behaviour == &behaviour) entry.behaviour = nullptr;
+        }
     }
-    if (!_updating) std::erase_if(_updates, [](const UpdateEntry& entry) { return !entry.behaviour; });
     behaviour.OnDisable();
 }
 
@@ -169,10 +182,7 @@ void World::Attached(Behaviour& behaviour) {
 }
 
 void World::InsertUpdate(const UpdateEntry& entry) {
-    auto after = std::upper_bound(_updates.begin(), _updates.end(), entry, [](const auto& a, const auto& b) {
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
-    _updates.insert(after, entry);
+    _updates.insert(std::upper_bound(_updates.begin(), _updates.end(), entry, RUNS_EARLIER), entry);
 }
 
 void World::RunUpdates() {
@@ -274,6 +284,17 @@ Scene* World::FindScene(std::string_view name) const {
     return nullptr;
 }
 
+GameObject* World::FindActiveObject(std::string_view name) const {
+    for (const auto& scene : _scenes) {
+        std::vector<GameObject*> tops;
+        for (std::size_t i = 0; i < scene->rootCount(); ++i) tops.push_back(&scene->root(i));
+        for (GameObject* object : Subtrees(tops)) {
+            if (object->activeInHierarchy() && object->name() == name) return object;
+        }
+    }
+    return nullptr;
+}
+
 void World::RunSceneOperations() {
     // By index, with copies: a scene's callbacks may ask for more changes, which wait a frame.
     for (std::size_t i = 0; i < _pendingScenes.size();) {
@@ -305,12 +326,13 @@ void World::RunSceneOperations() {
 Scene& World::BuildScene(std::string name, const SceneBuilder& builder) {
     _scenes.push_back(std::make_unique<Scene>(*this, std::move(name)));
     Scene& scene = *_scenes.back();
-    BeginBuild();
-    if (builder) builder(scene);
-    Behaviour* controller = scene._controller;
-    Behaviour* outer = std::exchange(_deferredController, controller);
-    EndBuild();
-    _deferredController = outer;
+    Behaviour* outer = _deferredController;
+    {
+        BuildScope build(*this);
+        if (builder) builder(scene);
+        _deferredController = scene._controller;  // passed over while the scene wakes
+    }
+    Behaviour* controller = std::exchange(_deferredController, outer);
     if (controller && !controller->_created && controller->_object->_activeInHierarchy) {
         controller->_created = true;
         controller->OnCreate();

@@ -99,6 +99,9 @@ public:
     /// The first loaded scene of that name, or null.
     Scene* FindScene(std::string_view name) const;
     std::size_t sceneCount() const { return _scenes.size(); }
+    /// The first object of that name that is active in the hierarchy, scene by scene, parents
+    /// before children; null when there is none. A walk of everything: not for every frame.
+    GameObject* FindActiveObject(std::string_view name) const;
     Scene& scene(std::size_t index) const { return *_scenes[index]; }
 
 private:
@@ -120,9 +123,21 @@ private:
         long long requestedFrame;
     };
 
+    /// Holds back every callback of the objects made while it lives; the end of the outermost
+    /// scope wakes them all. A builder that throws leaves what it made asleep.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& world);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& _world;
+        int _exceptions;
+    };
+
     // Life of objects and behaviours; see Behaviour.h for the order.
-    void BeginBuild();
-    void EndBuild();
     void Made(GameObject& object);
     void Refresh(GameObject& top);
     void Collect(GameObject& object, bool parentActive, std::vector<GameObject*>& changed);

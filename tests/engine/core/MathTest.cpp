@@ -12,8 +12,17 @@ TEST(MathTest, RoundHalfEvenSendsHalvesToTheEvenNeighbour) {
         float value;
         int expected;
     };
-    for (const Case& c : {Case{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2},
-                          {2.4999f, 2}, {2.5001f, 3}, {-7.6f, -8}, {0.0f, 0}}) {
+    for (const Case& c : {Case{0.5f, 0},
+                          {1.5f, 2},
+                          {2.5f, 2},
+                          {3.5f, 4},
+                          {-0.5f, 0},
+                          {-1.5f, -2},
+                          {-2.5f, -2},
+                          {2.4999f, 2},
+                          {2.5001f, 3},
+                          {-7.6f, -8},
+                          {0.0f, 0}}) {
         EXPECT_EQ(RoundHalfEven(c.value), c.expected) << c.value;
     }
 }
@@ -41,7 +50,8 @@ TEST(MathTest, HeadingsAreCounterClockwiseFromUp) {
     for (const Case& c : {Case{{0, 1}, 0}, {{-1, 0}, 90}, {{1, 0}, -90}, {{0, -1}, 180}, {{-1, 1}, 45}}) {
         EXPECT_NEAR(Heading(c.direction), c.degrees, 1e-4f);
         const Vec2 back = HeadingVector(c.degrees);
-        const Vec2 unit = c.direction / std::sqrt(c.direction.x * c.direction.x + c.direction.y * c.direction.y);
+        const Vec2 unit =
+            c.direction / std::sqrt(c.direction.x * c.direction.x + c.direction.y * c.direction.y);
         EXPECT_NEAR(back.x, unit.x, 1e-5f);
         EXPECT_NEAR(back.y, unit.y, 1e-5f);
     }
@@ -49,7 +59,7 @@ TEST(MathTest, HeadingsAreCounterClockwiseFromUp) {
 }
 
 TEST(MathTest, TurningTakesTheShorterArcAndLandsOnTheTarget) {
-    EXPECT_FLOAT_EQ(MoveTowardsAngle(170, -170, 5), 175);   // across 180, not back through 0
+    EXPECT_FLOAT_EQ(MoveTowardsAngle(170, -170, 5), 175);  // across 180, not back through 0
     EXPECT_FLOAT_EQ(MoveTowardsAngle(-170, 170, 5), -175);
     EXPECT_FLOAT_EQ(MoveTowardsAngle(10, 20, 50), 20);
     EXPECT_FLOAT_EQ(DeltaAngle(350, 10), 20);

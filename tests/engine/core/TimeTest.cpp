@@ -29,8 +29,10 @@ TEST(ClockTest, TicksCountFromYearOne) {
     const Ticks moment = *ParseIsoTicks("2026-01-05T10:00:00");
     EXPECT_EQ(FormatIsoTicks(moment), "2026-01-05T10:00:00");
     EXPECT_EQ(FormatIsoTicks(StartOfDay(moment)), "2026-01-05T00:00:00");
-    EXPECT_EQ(FormatIsoTicks(*ParseIsoTicks("2024-02-29T23:59:59") + TICKS_PER_SECOND), "2024-03-01T00:00:00");
-    for (const char* bad : {"2026-02-30T00:00:00", "2026-13-01T00:00:00", "2026-01-05 10:00:00", "soon", ""}) {
+    EXPECT_EQ(FormatIsoTicks(*ParseIsoTicks("2024-02-29T23:59:59") + TICKS_PER_SECOND),
+              "2024-03-01T00:00:00");
+    for (const char* bad :
+         {"2026-02-30T00:00:00", "2026-13-01T00:00:00", "2026-01-05 10:00:00", "soon", ""}) {
         EXPECT_FALSE(ParseIsoTicks(bad)) << bad;
     }
 }

@@ -145,6 +145,21 @@ TEST_F(LifeTest, DestructionWaitsForTheEndOfTheFrame) {
     EXPECT_EQ(world.bootScene().FindRoot("victim"), nullptr);
 }
 
+TEST_F(LifeTest, AServiceCallbackHoldingAWeakHandleFindsItsListenerGone) {
+    GameObject& screen = Root("screen");
+    Popup& popup = screen.AddBehaviour<Popup>();
+    const Weak<Popup> listener = WeakOf(popup);
+    auto purchaseFinished = [listener](int value) {
+        if (Popup* alive = listener.get()) alive->Init(value);
+    };
+    purchaseFinished(3);
+    EXPECT_EQ(popup.setting, 3);
+    screen.Destroy();
+    Frames(1);
+    EXPECT_FALSE(listener);
+    purchaseFinished(4);  // reaches nothing, and touches no freed memory
+}
+
 TEST_F(LifeTest, OnDestroyOnlyForWhatWasCreated) {
     GameObject& sleeper = Root("sleeper");
     sleeper.SetActive(false);
@@ -240,6 +255,14 @@ TEST_F(LifeTest, WorldTearDownDisablesEverythingBeforeDestroying) {
     Take();
     other.reset();
     EXPECT_EQ(Take(), (Lines{"a disable", "b disable", "a destroy", "b destroy"}));
+}
+
+TEST_F(LifeTest, FindActiveObjectSkipsSleepingOnes) {
+    GameObject& hidden = Root("menu");
+    hidden.SetActive(false);
+    GameObject& shown = Root("holder").CreateChild("menu");
+    EXPECT_EQ(world.FindActiveObject("menu"), &shown);
+    EXPECT_EQ(world.FindActiveObject("nothing"), nullptr);
 }
 
 TEST_F(LifeTest, ObjectsCannotMoveUnderTheirOwnDescendants) {

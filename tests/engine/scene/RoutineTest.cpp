@@ -179,6 +179,16 @@ TEST_F(RoutineTest, WaitsForAnotherRoutineStartedOrAwaitedDirectly) {
     EXPECT_EQ(order, (Lines{"started", "after started", "nested", "after nested"}));
 }
 
+TEST_F(RoutineTest, StoppingARoutineStopsTheStepItAwaits) {
+    auto parent = [&]() -> Routine { co_await CountFrames(100); };
+    RoutineHandle routine = host.StartRoutine(parent());
+    Frames(2);
+    host.StopRoutine(routine);
+    Frames(5);
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(world.routines().count(), 0u);
+}
+
 TEST_F(RoutineTest, ARoutineThatDeactivatesItsOwnObjectEndsSafely) {
     bool tornDown = false;
     auto selfStop = [&]() -> Routine {
@@ -217,7 +227,7 @@ TEST_F(RoutineTest, ASceneOperationCanBeAwaited) {
     bool found = false;
     auto load = [&]() -> Routine {
         SceneOperation operation = world.LoadSceneAsync("Menu");
-        co_await WaitUntil([operation] { return operation.isDone(); });
+        co_await WaitFor(operation);
         found = world.FindScene("Menu") != nullptr;
     };
     host.StartRoutine(load());

@@ -69,35 +69,5 @@ TEST_F(TransformTest, EveryWriteCountsAsARevision) {
     EXPECT_EQ(t.revision(), before + 4);
 }
 
-TEST(FrameStagesTest, WorkRunsByStageThenOrderAndMayRemoveItself) {
-    FrameStages stages;
-    std::vector<std::string> ran;
-    StageId late{};
-    stages.Add(FrameStage::Physics, "step", [&] { ran.push_back("step"); });
-    late = stages.Add(
-        FrameStage::Motion, "late",
-        [&] {
-            ran.push_back("late");
-            stages.Remove(late);
-        },
-        5);
-    stages.Add(FrameStage::Motion, "tweens", [&] {
-        ran.push_back("tweens");
-        stages.Add(
-            FrameStage::Motion, "added", [&] { ran.push_back("added"); }, -1);
-    });
-    for (int frame = 0; frame < 2; ++frame) {
-        for (FrameStage stage : {FrameStage::Motion, FrameStage::Physics}) stages.Run(stage);
-    }
-    EXPECT_EQ(ran, (Lines{"tweens", "late", "step", "added", "tweens", "step"}));
-    EXPECT_EQ(stages.Names(FrameStage::Motion), (Lines{"added", "added", "tweens"}));
-}
-
-TEST_F(TransformTest, TheWorldsOwnWorkComesFirstInItsStages) {
-    EXPECT_EQ(world.stages().Names(FrameStage::Routines),
-              (Lines{"delayed calls", "pool returns", "routines"}));
-    EXPECT_EQ(world.stages().Names(FrameStage::Present), (Lines{"destruction", "scene changes"}));
-}
-
 }  // namespace
 }  // namespace engine::testing
