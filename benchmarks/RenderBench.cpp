@@ -34,8 +34,10 @@ void main() {
 }
 )";
 
-void BareSceneWithFinalPass(benchmark::State& state) {
+// Arguments: triangles, and whether the distortion camera and the final pass run.
+void BareScene(benchmark::State& state) {
     const int triangles = static_cast<int>(state.range(0));
+    const bool finalPass = state.range(1) != 0;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     Window window(WindowOptions{.title = "bench", .size = {540, 960}, .resizable = false});
     Graphics graphics(window.drawableSize());
@@ -60,6 +62,7 @@ void BareSceneWithFinalPass(benchmark::State& state) {
     distortionCamera.cullingMask = LayerBit(1);
     distortionCamera.background = Color(0.5f, 0.5f, 0.0f, 0.0f);
     distortionCamera.target = &distortion;
+    distortionCamera.enabled(finalPass);
 
     const Shader& shader = graphics.shaders().AddFullScreen("Game/Final", FINAL_FRAGMENT);
     Material final(shader);
@@ -71,14 +74,17 @@ void BareSceneWithFinalPass(benchmark::State& state) {
     finalCamera.clear = CameraClear::Nothing;
     finalCamera.depth = 1;
     finalCamera.postPass = &final;
+    finalCamera.enabled(finalPass);
 
     const std::size_t perModel = graphics.PrimitiveMesh(Primitive::Sphere).triangleCount();
     const int models = static_cast<int>((static_cast<std::size_t>(triangles) + perModel - 1) / perModel);
     for (int i = 0; i < models; ++i) {
         GameObject& model = world.bootScene().CreateRoot("model");
-        model.transform().localPosition({-4.5f + static_cast<float>(i % 10), -8.0f + static_cast<float>(i / 10) * 0.9f, -0.4f});
+        model.transform().localPosition(
+            {-4.5f + static_cast<float>(i % 10), -8.0f + static_cast<float>(i / 10) * 0.9f, -0.4f});
         model.transform().localScale(glm::vec3(0.8f));
-        model.AddBehaviour<MeshRenderer>(Primitive::Sphere, Color(0.8f, 0.4f + 0.03f * static_cast<float>(i % 10), 0.3f, 1.0f));
+        model.AddBehaviour<MeshRenderer>(Primitive::Sphere,
+                                         Color(0.8f, 0.4f + 0.03f * static_cast<float>(i % 10), 0.3f, 1.0f));
     }
 
     world.RunFrame(1.0f / 60.0f);  // the first frame makes the screen buffers
@@ -90,6 +96,11 @@ void BareSceneWithFinalPass(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(static_cast<std::size_t>(models) * perModel);
     state.counters["drawCalls"] = world.FindModule<RenderWorld>()->lastDrawCalls();
 }
-BENCHMARK(BareSceneWithFinalPass)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BareScene)
+    ->ArgNames({"triangles", "finalPass"})
+    ->Args({20000, 1})
+    ->Args({20000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

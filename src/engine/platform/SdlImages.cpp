@@ -44,7 +44,8 @@ std::optional<Image> SdlImageDecoder::DecodePng(std::string_view bytes) {
 }
 
 std::optional<Image> SdlImageDecoder::DecodeSvg(std::string_view bytes, int width, int height) {
-    if (width <= 0 || height <= 0) return std::nullopt;
+    // The library leaks what it read when the text holds no drawing at all, so that is refused here.
+    if (width <= 0 || height <= 0 || bytes.find("<svg") == std::string_view::npos) return std::nullopt;
     SDL_RWops* source = Reader(bytes);
     if (source == nullptr) return std::nullopt;
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);

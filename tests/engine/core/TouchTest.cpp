@@ -37,14 +37,16 @@ TEST(ApplicationPauseTest, LosingFocusCancelsEveryTouchBeforeThePauseIsHeard) {
     touches.Clear();
     std::vector<std::string> heard;
     pause.Listen([&](bool paused) {
-        heard.push_back(std::string(paused ? "paused" : "resumed") + " with " + std::to_string(touches.fingersDown()) +
-                        " down and " + std::to_string(touches.events().size()) + " events");
+        heard.push_back(std::string(paused ? "paused" : "resumed") + " with " +
+                        std::to_string(touches.fingersDown()) + " down and " +
+                        std::to_string(touches.events().size()) + " events");
     });
 
     pause.FocusChanged(false, touches);
     pause.FocusChanged(false, touches);  // no change, nothing heard
     pause.FocusChanged(true, touches);
-    EXPECT_EQ(heard, (std::vector<std::string>{"paused with 0 down and 2 events", "resumed with 0 down and 2 events"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"paused with 0 down and 2 events",
+                                               "resumed with 0 down and 2 events"}));
     ASSERT_EQ(Phases(touches), (std::vector{FingerPhase::Cancel, FingerPhase::Cancel}));
     EXPECT_EQ(touches.events()[1].position, Vec2(3, 3));  // where the finger last was
 }

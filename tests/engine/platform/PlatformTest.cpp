@@ -20,12 +20,21 @@ TEST(LanguageTest, LocalesNameTheGamesLanguages) {
         const char* country;
         const char* name;
     } cases[] = {
-        {"en", "US", "English"},         {"ru", "RU", "Russian"},           {"RU", "", "Russian"},
-        {"zh", "CN", "ChineseSimplified"}, {"zh", "TW", "ChineseTraditional"}, {"zh", "hk", "ChineseTraditional"},
-        {"nb", "NO", "Norwegian"},       {"sr", "RS", "SerboCroatian"},     {"iw", "", "Hebrew"},
-        {"pt", "BR", "Portuguese"},      {"C", "", "Unknown"},              {"xx", "", "Unknown"},
+        {"en", "US", "English"},
+        {"ru", "RU", "Russian"},
+        {"RU", "", "Russian"},
+        {"zh", "CN", "ChineseSimplified"},
+        {"zh", "TW", "ChineseTraditional"},
+        {"zh", "hk", "ChineseTraditional"},
+        {"nb", "NO", "Norwegian"},
+        {"sr", "RS", "SerboCroatian"},
+        {"iw", "", "Hebrew"},
+        {"pt", "BR", "Portuguese"},
+        {"C", "", "Unknown"},
+        {"xx", "", "Unknown"},
     };
-    for (const auto& c : cases) EXPECT_EQ(LanguageOfLocale(c.language, c.country), c.name) << c.language << "_" << c.country;
+    for (const auto& c : cases)
+        EXPECT_EQ(LanguageOfLocale(c.language, c.country), c.name) << c.language << "_" << c.country;
 }
 
 TEST(FrameScheduleTest, SleepsToTheNextFrameAndStartsAgainAfterALateOne) {
@@ -56,7 +65,9 @@ TEST(FramePacerTest, HoldsSixtyFramesASecondWithoutSpinning) {
 
 class PlatformTest : public ::testing::Test {
 protected:
-    PlatformTest() : folder(std::filesystem::temp_directory_path() / ("cinderdeep-platform-" + std::to_string(::getpid()))) {}
+    PlatformTest()
+        : folder(std::filesystem::temp_directory_path() /
+                 ("cinderdeep-platform-" + std::to_string(::getpid()))) {}
     ~PlatformTest() override { std::filesystem::remove_all(folder); }
 
     static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
@@ -86,7 +97,8 @@ protected:
 };
 
 TEST_F(PlatformTest, MouseAndTouchesBecomeFingersInPixelsAndFocusPauses) {
-    Platform platform({.window = WindowOptions{.size = {540, 960}}, .dataFolder = folder / "data", .sound = false});
+    Platform platform(
+        {.window = WindowOptions{.size = {540, 960}}, .dataFolder = folder / "data", .sound = false});
     ASSERT_NE(platform.window(), nullptr);
     EXPECT_TRUE(std::filesystem::is_directory(platform.dataFolder()));
     const glm::ivec2 screen = platform.screenSize();
@@ -137,14 +149,14 @@ TEST_F(PlatformTest, WithoutAWindowTheServicesStillWork) {
 }
 
 TEST_F(PlatformTest, NoSoundDeviceRunsSilent) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     {
-        SoundDevice dummy;  // the tests run with the dummy driver
+        SoundDevice dummy;  // a silent device that still mixes
         EXPECT_TRUE(dummy.isOpen());
     }
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     SoundDevice none;
     EXPECT_FALSE(none.isOpen());
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 TEST_F(PlatformTest, ScreenshotsRoundTripThroughPng) {

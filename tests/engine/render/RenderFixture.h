@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -27,8 +28,8 @@ constexpr Color BACKGROUND{0.1f, 0.1f, 0.2f, 1.0f};
 
 class RenderTest : public ::testing::Test {
 protected:
-    RenderTest()
-        : window(WindowOptions{.title = "test", .size = SCREEN, .resizable = false}),
+    explicit RenderTest(glm::ivec2 size = SCREEN)
+        : window(WindowOptions{.title = "test", .size = size, .resizable = false}),
           graphics(window.drawableSize()),
           world({.clock = clock, .random = random, .resources = nullptr, .dataFolder = {}}) {
         world.LoadBootScene("Boot");
