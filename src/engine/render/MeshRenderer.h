@@ -17,25 +17,24 @@ class MeshRenderer final : public Behaviour {
 public:
     /// Draws a unit primitive of the graphics (see Mesh.h for its size).
     explicit MeshRenderer(Primitive primitive, Color tint = Color(1.0f))
-        : _primitive(primitive), tint(tint) {}
+        : tint(tint), _primitive(primitive) {}
     /// Draws a mesh of its own (borrowed).
-    explicit MeshRenderer(const Mesh& mesh, Color tint = Color(1.0f)) : _mesh(&mesh), tint(tint) {}
+    explicit MeshRenderer(const Mesh& mesh, Color tint = Color(1.0f)) : tint(tint), _mesh(&mesh) {}
 
-    /// The mesh it draws with these graphics.
-    const Mesh& mesh(const class Graphics& graphics) const;
-
-private:
-    const Mesh* _mesh = nullptr;
-    std::optional<Primitive> _primitive;
-
-public:
     Color tint;
     const Material* material = nullptr;  // borrowed; the graphics' lit material when null
     int layer = 0;
 
+    /// The mesh it draws with these graphics.
+    const Mesh& mesh(const class Graphics& graphics) const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    const Mesh* _mesh = nullptr;
+    std::optional<Primitive> _primitive;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
-// Linked into every test program that opens a GL context. The GL driver keeps allocations of its own until the process ends; they are not this program's
-// to free. Keeping the video system and its GL library loaded for the whole run keeps the driver in memory,
-// so the leak checker can name it (an unloaded driver shows only as an unknown module).
+// Linked into every test program that opens a GL context. The GL driver keeps allocations of its own until
+// the process ends; they are not this program's to free. Keeping the video system and its GL library loaded
+// for the whole run keeps the driver in memory, so the leak checker can name it (an unloaded driver shows
+// only as an unknown module).
 
 #include <SDL.h>
 

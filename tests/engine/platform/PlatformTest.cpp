@@ -127,11 +127,15 @@ TEST_F(PlatformTest, MouseAndTouchesBecomeFingersInPixelsAndFocusPauses) {
     EXPECT_EQ(touches.events()[4].phase, FingerPhase::Cancel);
     EXPECT_TRUE(pause.paused());
 
+    glm::ivec2 resized{0};
+    platform.onResize = [&](glm::ivec2 size) { resized = size; };
+    Push(Window(SDL_WINDOWEVENT_SIZE_CHANGED));
     Push(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     Push(quit);
     platform.PumpEvents(touches, pause);
+    EXPECT_EQ(resized, screen);
     EXPECT_FALSE(pause.paused());
     EXPECT_TRUE(platform.quitRequested());
 }

@@ -74,7 +74,7 @@ TEST_F(EffectTest, BurstFliesOutFadesAndEnds) {
     burst.material = &graphics.additiveMaterial();
     EXPECT_EQ(burst.particleCount(), 60u);
 
-    Frames(5);
+    Frames(12);
     const Image flying = graphics.ReadScreen();
     Save(flying, "burst.png");
     const glm::ivec2 centre(camera.WorldToScreen({0, 0, 0}, SCREEN));
