@@ -26,6 +26,6 @@ function(cinder_tests name)
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
     include(GoogleTest)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    # The drivers without a display or a sound card come from the test presets' environment.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
