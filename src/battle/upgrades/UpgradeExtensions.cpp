@@ -346,6 +346,16 @@ std::vector<UpgraidWeight> Candidates(const std::vector<const LibUpgrade*>& pool
     return entries;
 }
 
+/// The first entry whose running total of weights exceeds r.
+std::vector<UpgraidWeight>::iterator EntryAt(std::vector<UpgraidWeight>& entries, int r) {
+    int running = 0;
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        running = engine::SaturatingAdd(running, entry->weight);
+        if (running > r) return entry;
+    }
+    return entries.end();  // only negative weights leave r unreached
+}
+
 }  // namespace
 
 std::vector<const LibUpgrade*> GetRandomUpgrades(ProgressContext& progress, ProfileContext& profile,
@@ -361,12 +371,8 @@ std::vector<const LibUpgrade*> GetRandomUpgrades(ProgressContext& progress, Prof
 
     std::vector<const LibUpgrade*> offer;
     while (static_cast<int>(offer.size()) < count && total > 0) {
-        const int r = random.Range(0, total);
-        int running = 0;
-        auto entry = entries.begin();
-        while (entry != entries.end() && (running = engine::SaturatingAdd(running, entry->weight)) <= r)
-            ++entry;
-        if (entry == entries.end()) break;  // only negative weights could leave r unreached
+        const auto entry = EntryAt(entries, random.Range(0, total));
+        if (entry == entries.end()) break;
         offer.push_back(entry->upgrade);
         total -= entry->weight;
         entries.erase(entry);
