@@ -45,7 +45,7 @@ std::string Hex(std::string_view bytes);
 std::string Bytes(std::string_view hex);
 
 class ProfileTest : public ::testing::Test {
-protected:
+public:
     ProfileTest();
     ~ProfileTest() override;
 

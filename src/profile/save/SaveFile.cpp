@@ -7,7 +7,10 @@
 SaveFile::SaveFile(std::filesystem::path dataFolder) : _path(std::move(dataFolder) / FILE_NAME) {}
 
 bool SaveFile::Exists() const {
-    return engine::Files::Exists(_path);
+    // Anything at the path counts, so that what can't be read as a file stops start-up instead of
+    // being taken for a new player's first start.
+    std::error_code error;
+    return std::filesystem::exists(_path, error) || error;
 }
 
 bool SaveFile::IsOversized() const {
