@@ -17,24 +17,21 @@ constexpr engine::Ticks SECOND = engine::TICKS_PER_SECOND;
 
 class ShopTest : public ProfileTest {
 public:
-    ShopTest() { Boot(); }
-
-    /// Start-up: the profile, the store's start (which delivers what is still pending), the
-    /// shop system.
-    void Boot() {
+    ShopTest() {
         Start();
-        global().SetBadgeRefresh(BadgeRefreshType::NONE);
-        services = std::make_unique<Services>();
-        services->store.pending = pendingAtStore;
-        services->iapManager->Init(contexts());
-        shop = std::make_unique<ShopSystem>(contexts(), *saveFile, clock);
+        OpenStore();
     }
-    /// The program stops without another save; the store keeps what it holds.
+
+    /// The program stops without another save and starts again; the store keeps what it holds.
     void Reboot() {
         pendingAtStore = services->store.pending;
         shop.reset();
         services.reset();
         Restart();
+        OpenStore();
+    }
+    /// Start-up's rest: the store's start (which delivers what is still pending), the shop system.
+    void OpenStore() {
         global().SetBadgeRefresh(BadgeRefreshType::NONE);
         services = std::make_unique<Services>();
         services->store.pending = pendingAtStore;
