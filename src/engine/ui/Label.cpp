@@ -137,29 +137,35 @@ void Label::Refresh() {
         return widths;
     };
     auto lineHeightAt = [&](float size) { return baseLineEms * size * lineSpacing; };
-    auto fits = [&](float size) {
-        const std::vector<Line> lines = Wrap(tokens, widthsOf(facesAt(size, false)), rect.size().x, wrap);
+    auto measure = [&](float size, bool exact, std::vector<RunFace>& faces, std::vector<Line>& lines) {
+        faces = facesAt(size, exact);
+        lines = Wrap(tokens, widthsOf(faces), rect.size().x, wrap);
         float widest = 0.0f;
         for (const Line& line : lines) widest = std::max(widest, line.width);
         return widest <= rect.size().x + FIT_SLACK &&
                static_cast<float>(lines.size()) * lineHeightAt(size) <= rect.size().y + FIT_SLACK;
     };
+    std::vector<RunFace> faces;
+    std::vector<Line> lines;
 
     float size = fontSize;
-    if (shrinkToFit && !fits(fontSize)) {
+    if (shrinkToFit && !measure(fontSize, false, faces, lines)) {
         float low = std::min(minFontSize, fontSize), high = fontSize;
         for (int step = 0; step < SHRINK_STEPS; ++step) {
             const float middle = (low + high) * 0.5f;
-            if (fits(middle)) low = middle;
+            if (measure(middle, false, faces, lines)) low = middle;
             else high = middle;
         }
         size = low;
     }
-
-    const std::vector<RunFace> faces = facesAt(size, true);
-    const std::vector<Line> lines = Wrap(tokens, widthsOf(faces), rect.size().x, wrap);
-    Font* sizeFont = fonts->At(static_cast<int>(std::lround(size * ppu)));
-    _shownSize = sizeFont != nullptr ? static_cast<float>(sizeFont->pixelSize()) / ppu : size;
+    // Drawn at a size the fonts have: when shrinking, the largest that fits by its own glyphs.
+    int pixels = Fonts::Rounded(static_cast<int>(std::lround(size * ppu)));
+    for (;;) {
+        const bool fit = measure(static_cast<float>(pixels) / ppu, true, faces, lines);
+        if (fit || !shrinkToFit || static_cast<float>(pixels) / ppu <= minFontSize || pixels <= Fonts::SMALLEST) break;
+        pixels -= Fonts::SIZE_STEP;
+    }
+    _shownSize = static_cast<float>(pixels) / ppu;
     const float lineHeight = std::round(lineHeightAt(_shownSize) * ppu) / ppu;
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     float top = verticalAlign == VerticalAlign::Top      ? rect.min.y

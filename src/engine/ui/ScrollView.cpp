@@ -135,7 +135,7 @@ void ScrollView::Update() {
     if (!_dragging && _target) {
         for (int axis = 0; axis < 2; ++axis)
             position[axis] = SmoothDamp(position[axis], (*_target)[axis], _velocity[axis], SETTLE_TIME, seconds);
-        if (glm::length(position - *_target) < 0.01f) {
+        if (glm::length(position - *_target) < SETTLE_DISTANCE) {
             position = *_target;
             _target.reset();
             _velocity = Vec2(0.0f);
@@ -148,9 +148,12 @@ void ScrollView::Update() {
                 if (!AxisOn(axis)) {
                     _velocity[axis] = 0.0f;
                 } else if (offset[axis] != 0.0f) {
-                    position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], _velocity[axis],
-                                                elasticity, seconds);
-                    if (std::abs(_velocity[axis]) < STOP_SPEED) _velocity[axis] = 0.0f;
+                    const float rest = position[axis] + offset[axis];
+                    position[axis] = SmoothDamp(position[axis], rest, _velocity[axis], elasticity, seconds);
+                    if (std::abs(rest - position[axis]) < SETTLE_DISTANCE) {
+                        position[axis] = rest;
+                        _velocity[axis] = 0.0f;
+                    }
                 } else if (inertia) {
                     _velocity[axis] *= std::pow(decelerationRate, seconds);
                     if (std::abs(_velocity[axis]) < STOP_SPEED) _velocity[axis] = 0.0f;
