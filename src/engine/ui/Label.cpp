@@ -69,9 +69,15 @@ std::vector<Line> Wrap(const std::vector<Token>& tokens, const std::vector<float
                 else line.first = line.end = i + 1;  // a wrapped line starts at its next word
                 break;
             case TokenKind::Word:
-                if (wrap && hasWord && x + widths[i] > maxWidth + FIT_SLACK) {
-                    lines.push_back({i, i, 0.0f});
-                    x = 0.0f;
+                // A word may be split into runs by tags ("<b>3</b>." is one word): it breaks only
+                // before its first run, and only if the whole of it would pass the edge.
+                if (wrap && hasWord && (i == 0 || tokens[i - 1].kind != TokenKind::Word)) {
+                    float word = 0.0f;
+                    for (std::size_t j = i; j < tokens.size() && tokens[j].kind == TokenKind::Word; ++j) word += widths[j];
+                    if (x + word > maxWidth + FIT_SLACK) {
+                        lines.push_back({i, i, 0.0f});
+                        x = 0.0f;
+                    }
                 }
                 x += widths[i];
                 lines.back().end = i + 1;

@@ -144,6 +144,7 @@ void Ui::Draw() {
     const glm::ivec2 screen = graphics->screenSize();
     const int callsBefore = graphics->drawCalls();
     _lastQuads = 0;
+    _lastTextures = 0;
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     const std::vector<Canvas*> list = canvases();
@@ -158,6 +159,7 @@ void Ui::Draw() {
             }
         });
         _lastQuads += _mesh.quadCount();
+        _lastTextures += _mesh.textureCount();
         const float scale = canvas->scale();
         const glm::mat4 projection =
             PixelProjection(screen) * glm::scale(glm::mat4(1.0f), glm::vec3(scale, scale, 1.0f));

@@ -65,8 +65,9 @@ public:
     UiHit Raycast(Vec2 screen);
     /// Draws every canvas over what the cameras drew, when the render world has graphics.
     void Draw();
-    /// Quads and draw calls of the last Draw.
+    /// Quads, textures and draw calls of the last Draw.
     std::size_t lastQuads() const { return _lastQuads; }
+    std::size_t lastTextures() const { return _lastTextures; }
     int lastDrawCalls() const { return _lastDrawCalls; }
 
     /// Enabled canvases, lowest sorting order first.
@@ -92,6 +93,7 @@ private:
     std::vector<Selectable*> _selectables;
     UiMesh _mesh;
     std::size_t _lastQuads = 0;
+    std::size_t _lastTextures = 0;
     int _lastDrawCalls = 0;
 };
 

@@ -48,6 +48,7 @@ void UiMesh::Clear() {
 void UiMesh::Begin(const Texture& texture, const UiPlacement& placement) {
     _texture = &texture;
     _placement = placement;
+    _runStarted = false;
 }
 
 void UiMesh::Quad(const Corners<Vec2>& corners, const Corners<Vec2>& uvs, Color color) {
@@ -75,13 +76,22 @@ void UiMesh::Quad(const Corners<Vec2>& corners, const Corners<Vec2>& uvs, Color 
     color.a *= _placement.alpha;
     if (color.a <= 0.0f) return;
     const std::uint32_t packed = PackColor(color);
-    if (_runs.empty() || _runs.back().texture != _texture) {
+    // A run for each Begin: the bounds of one graphic overlap far less than those of many.
+    if (!_runStarted) {
         _runs.push_back({_texture, _vertices.size(), 0, bounds, 0});
+        _runStarted = true;
     }
     Run& run = _runs.back();
     for (std::size_t i = 0; i < 4; ++i) _vertices.push_back({glm::vec3(placed[i], 0.0f), uv[i], packed});
     run.count += 4;
     run.bounds = {glm::min(run.bounds.min, bounds.min), glm::max(run.bounds.max, bounds.max)};
+}
+
+std::size_t UiMesh::textureCount() const {
+    std::vector<const Texture*> seen;
+    for (const Run& run : _runs)
+        if (std::find(seen.begin(), seen.end(), run.texture) == seen.end()) seen.push_back(run.texture);
+    return seen.size();
 }
 
 void UiMesh::Rectangle(const Rect& rect, Vec2 uvMin, Vec2 uvMax, Color color) {

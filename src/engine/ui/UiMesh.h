@@ -42,6 +42,8 @@ public:
     void Rectangle(const Rect& rect, Vec2 uvMin, Vec2 uvMax, Color color);
 
     std::size_t quadCount() const { return _vertices.size() / 4; }
+    /// The different textures among the quads.
+    std::size_t textureCount() const;
     /// Draws every quad with the material; runs of one texture are reordered together where no
     /// quad of another texture between them overlaps.
     void Draw(SpriteBatch& batch, const Material& material, const glm::mat4& viewProjection);
@@ -59,6 +61,7 @@ private:
     std::vector<Run> _runs;
     const Texture* _texture = nullptr;
     UiPlacement _placement;
+    bool _runStarted = false;  // the quads since Begin have a run
 };
 
 }  // namespace engine
