@@ -79,7 +79,8 @@ Mix_Chunk* MixerOutput::AtPitch(ClipId clip, float pitch) {
         }
     }
     std::memcpy(resampled.samples.data(), out.data(), resampled.samples.size());
-    resampled.chunk = Mix_QuickLoad_RAW(resampled.samples.data(), static_cast<Uint32>(resampled.samples.size()));
+    resampled.chunk =
+        Mix_QuickLoad_RAW(resampled.samples.data(), static_cast<Uint32>(resampled.samples.size()));
     if (resampled.chunk == nullptr) return original;
     return _pitched.emplace(std::pair{clip, steps}, std::move(resampled)).first->second.chunk;
 }

@@ -45,9 +45,9 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
-    std::vector<Mix_Chunk*> _clips;                         // clip id - 1
-    std::map<std::pair<ClipId, int>, Resampled> _pitched;   // by clip and pitch in steps
-    std::vector<VoiceId> _voices;                           // by channel: the voice on it
+    std::vector<Mix_Chunk*> _clips;                        // clip id - 1
+    std::map<std::pair<ClipId, int>, Resampled> _pitched;  // by clip and pitch in steps
+    std::vector<VoiceId> _voices;                          // by channel: the voice on it
     VoiceId _nextVoice = 1;
     int _frequency = 0;
     int _channels = 0;

@@ -15,7 +15,8 @@ namespace {
 
 bool PathMatches(std::string_view full, std::string_view wanted) {
     if (full == wanted) return true;
-    return full.size() > wanted.size() && full.ends_with(wanted) && full[full.size() - wanted.size() - 1] == '/';
+    return full.size() > wanted.size() && full.ends_with(wanted) &&
+           full[full.size() - wanted.size() - 1] == '/';
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ std::string PathOf(const GameObject& object) {
 
 std::string TextOf(const GameObject& object) {
     std::function<const Label*(const GameObject&)> find = [&](const GameObject& at) -> const Label* {
-        if (const Label* label = at.Get<Label>(); label != nullptr && label->isActiveAndEnabled()) return label;
+        if (const Label* label = at.Get<Label>(); label != nullptr && label->isActiveAndEnabled())
+            return label;
         for (std::size_t i = 0; i < at.childCount(); ++i) {
             if (!at.child(i).activeInHierarchy()) continue;
             if (const Label* found = find(at.child(i))) return found;

@@ -73,8 +73,9 @@ void EventSystem::Down(const FingerEvent& finger) {
     _ui.LayOut();
     const UiHit hit = _ui.Raycast(finger.position);
     GameObject* target = hit.graphic == nullptr ? nullptr : &hit.graphic->gameObject();
-    const float scale = hit.canvas != nullptr ? hit.canvas->scale()
-                                              : static_cast<float>(_ui.screenSize().x) / Canvas::REFERENCE_WIDTH;
+    const float scale = hit.canvas != nullptr
+                            ? hit.canvas->scale()
+                            : static_cast<float>(_ui.screenSize().x) / Canvas::REFERENCE_WIDTH;
     Pointer pointer{.finger = finger.finger,
                     .pressPosition = finger.position,
                     .position = finger.position,

@@ -32,9 +32,9 @@ class Ui;
 
 struct PointerEvent {
     std::int64_t finger = 0;
-    Vec2 position{0.0f};       // pixels from the top left of the screen
-    Vec2 pressPosition{0.0f};  // where the finger came down
-    Vec2 delta{0.0f};          // pixels moved since the last event of this finger
+    Vec2 position{0.0f};           // pixels from the top left of the screen
+    Vec2 pressPosition{0.0f};      // where the finger came down
+    Vec2 delta{0.0f};              // pixels moved since the last event of this finger
     bool useDragThreshold = true;  // a potential drag handler may switch it off
 };
 

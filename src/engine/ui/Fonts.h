@@ -13,8 +13,8 @@ namespace engine {
 
 class Fonts final {
 public:
-    static constexpr int SIZE_STEP = 2;     // pixels between the sizes opened
-    static constexpr int SMALLEST = 8;      // pixels
+    static constexpr int SIZE_STEP = 2;  // pixels between the sizes opened
+    static constexpr int SMALLEST = 8;   // pixels
     static constexpr int LARGEST = 256;
 
     /// Opens the typeface at a pixel size; null when it cannot.

@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr int SHRINK_STEPS = 8;      // halvings of the search for the size that fits
-constexpr float FIT_SLACK = 0.5f;    // canvas units a text may pass its rectangle by
+constexpr int SHRINK_STEPS = 8;    // halvings of the search for the size that fits
+constexpr float FIT_SLACK = 0.5f;  // canvas units a text may pass its rectangle by
 
 enum class TokenKind { Word, Space, Break };
 
@@ -27,7 +27,9 @@ std::vector<Token> Tokenise(const std::vector<TextRun>& runs) {
     std::vector<Token> tokens;
     for (std::size_t r = 0; r < runs.size(); ++r) {
         for (char c : runs[r].text) {
-            const TokenKind kind = c == '\n' ? TokenKind::Break : c == ' ' ? TokenKind::Space : TokenKind::Word;
+            const TokenKind kind = c == '\n'  ? TokenKind::Break
+                                   : c == ' ' ? TokenKind::Space
+                                              : TokenKind::Word;
             if (kind == TokenKind::Word && !tokens.empty() && tokens.back().kind == TokenKind::Word &&
                 tokens.back().run == r) {
                 tokens.back().text.push_back(c);
@@ -52,7 +54,8 @@ struct Line {
     float width = 0.0f;
 };
 
-std::vector<Line> Wrap(const std::vector<Token>& tokens, const std::vector<float>& widths, float maxWidth, bool wrap) {
+std::vector<Line> Wrap(const std::vector<Token>& tokens, const std::vector<float>& widths, float maxWidth,
+                       bool wrap) {
     std::vector<Line> lines(1);
     float x = 0.0f;  // pen, spaces included
     bool hasWord = false;
@@ -65,15 +68,18 @@ std::vector<Line> Wrap(const std::vector<Token>& tokens, const std::vector<float
                 hasWord = false;
                 break;
             case TokenKind::Space:
-                if (hasWord) x += widths[i];
-                else line.first = line.end = i + 1;  // a wrapped line starts at its next word
+                if (hasWord)
+                    x += widths[i];
+                else
+                    line.first = line.end = i + 1;  // a wrapped line starts at its next word
                 break;
             case TokenKind::Word:
                 // A word may be split into runs by tags ("<b>3</b>." is one word): it breaks only
                 // before its first run, and only if the whole of it would pass the edge.
                 if (wrap && hasWord && (i == 0 || tokens[i - 1].kind != TokenKind::Word)) {
                     float word = 0.0f;
-                    for (std::size_t j = i; j < tokens.size() && tokens[j].kind == TokenKind::Word; ++j) word += widths[j];
+                    for (std::size_t j = i; j < tokens.size() && tokens[j].kind == TokenKind::Word; ++j)
+                        word += widths[j];
                     if (x + word > maxWidth + FIT_SLACK) {
                         lines.push_back({i, i, 0.0f});
                         x = 0.0f;
@@ -137,9 +143,9 @@ void Label::Refresh() {
         std::vector<float> widths;
         widths.reserve(tokens.size());
         for (const Token& token : tokens)
-            widths.push_back(token.kind == TokenKind::Break
-                                 ? 0.0f
-                                 : faces[token.run].font->Measure(token.text).x * faces[token.run].unitsPerEm);
+            widths.push_back(token.kind == TokenKind::Break ? 0.0f
+                                                            : faces[token.run].font->Measure(token.text).x *
+                                                                  faces[token.run].unitsPerEm);
         return widths;
     };
     auto lineHeightAt = [&](float size) { return baseLineEms * size * lineSpacing; };
@@ -159,8 +165,10 @@ void Label::Refresh() {
         float low = std::min(minFontSize, fontSize), high = fontSize;
         for (int step = 0; step < SHRINK_STEPS; ++step) {
             const float middle = (low + high) * 0.5f;
-            if (measure(middle, false, faces, lines)) low = middle;
-            else high = middle;
+            if (measure(middle, false, faces, lines))
+                low = middle;
+            else
+                high = middle;
         }
         size = low;
     }
@@ -168,7 +176,9 @@ void Label::Refresh() {
     int pixels = Fonts::Rounded(static_cast<int>(std::lround(size * ppu)));
     for (;;) {
         const bool fit = measure(static_cast<float>(pixels) / ppu, true, faces, lines);
-        if (fit || !shrinkToFit || static_cast<float>(pixels) / ppu <= minFontSize || pixels <= Fonts::SMALLEST) break;
+        if (fit || !shrinkToFit || static_cast<float>(pixels) / ppu <= minFontSize ||
+            pixels <= Fonts::SMALLEST)
+            break;
         pixels -= Fonts::SIZE_STEP;
     }
     _shownSize = static_cast<float>(pixels) / ppu;
@@ -196,13 +206,18 @@ void Label::Refresh() {
             shown += piece;
             const RunFace& face = faces[run];
             const float em = face.unitsPerEm;
-            const float boldShift = std::max(1.0f, std::round(BOLD_OFFSET * static_cast<float>(face.font->pixelSize()))) / ppu;
+            const float boldShift =
+                std::max(1.0f, std::round(BOLD_OFFSET * static_cast<float>(face.font->pixelSize()))) / ppu;
             for (const GlyphQuad& quad : face.font->Layout(piece, TextAlign::Left)) {
-                const Rect at{{pen + quad.min.x * em, middle - quad.max.y * em}, {pen + quad.max.x * em, middle - quad.min.y * em}};
+                const Rect at{{pen + quad.min.x * em, middle - quad.max.y * em},
+                              {pen + quad.max.x * em, middle - quad.min.y * em}};
                 _glyphs.push_back({&face.font->texture(), at, quad.uvMin, quad.uvMax, runs[run].color});
                 if (runs[run].bold) {
-                    _glyphs.push_back({&face.font->texture(), {at.min + Vec2(boldShift, 0.0f), at.max + Vec2(boldShift, 0.0f)},
-                                       quad.uvMin, quad.uvMax, runs[run].color});
+                    _glyphs.push_back({&face.font->texture(),
+                                       {at.min + Vec2(boldShift, 0.0f), at.max + Vec2(boldShift, 0.0f)},
+                                       quad.uvMin,
+                                       quad.uvMax,
+                                       runs[run].color});
                 }
             }
             pen += face.font->Measure(piece).x * em;

@@ -25,12 +25,13 @@ public:
     static constexpr float BOLD_OFFSET = 0.04f;  // ems a bold glyph is drawn twice apart
 
     Label() { raycastTarget = false; }
-    Label(std::string text, float fontSize, Color color = Color(1.0f)) : text(std::move(text)), fontSize(fontSize) {
+    Label(std::string text, float fontSize, Color color = Color(1.0f))
+        : text(std::move(text)), fontSize(fontSize) {
         raycastTarget = false;
         this->color = color;
     }
 
-    std::string text;       // UTF-8 with tags
+    std::string text;        // UTF-8 with tags
     float fontSize = 40.0f;  // canvas units of an em
     HorizontalAlign align = HorizontalAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;

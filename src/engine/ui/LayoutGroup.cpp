@@ -40,7 +40,8 @@ void LayoutGroup::Resize(RectTransform& self, int axis, float size) {
     if (RectTransform* parent = self.parentRect()) {
         self.LayOut(parent->size(), parent->pivot);
     } else if (GameObject* above = self.gameObject().parent()) {
-        if (RectTransform* canvasRect = above->Get<RectTransform>()) self.LayOut(canvasRect->size(), canvasRect->pivot);
+        if (RectTransform* canvasRect = above->Get<RectTransform>())
+            self.LayOut(canvasRect->size(), canvasRect->pivot);
     }
 }
 
@@ -75,11 +76,12 @@ void GridLayout::Arrange(RectTransform& self) {
                                                                      (cellSize.x + cellSpacing.x))));
     const int rows = (static_cast<int>(children.size()) + _columns - 1) / _columns;
     if (fitContent) {
-        const float height = static_cast<float>(rows) * cellSize.y +
-                             static_cast<float>(std::max(rows - 1, 0)) * cellSpacing.y;
+        const float height =
+            static_cast<float>(rows) * cellSize.y + static_cast<float>(std::max(rows - 1, 0)) * cellSpacing.y;
         Resize(self, 1, height + padding.top + padding.bottom);
     }
-    const float used = static_cast<float>(_columns) * cellSize.x + static_cast<float>(_columns - 1) * cellSpacing.x;
+    const float used =
+        static_cast<float>(_columns) * cellSize.x + static_cast<float>(_columns - 1) * cellSpacing.x;
     const float left = padding.left + AlignOffset(align, std::max(0.0f, innerWidth - used));
     for (std::size_t i = 0; i < children.size(); ++i) {
         const int column = static_cast<int>(i) % _columns;

@@ -58,7 +58,8 @@ Rect RectTransform::CanvasBounds() const {
     const glm::mat4 matrix = CanvasMatrix();
     const Rect local = rect();
     Rect bounds{Vec2(1e30f), Vec2(-1e30f)};
-    for (Vec2 corner : {local.min, Vec2(local.max.x, local.min.y), local.max, Vec2(local.min.x, local.max.y)}) {
+    for (Vec2 corner :
+         {local.min, Vec2(local.max.x, local.min.y), local.max, Vec2(local.min.x, local.max.y)}) {
         const Vec2 point(matrix * glm::vec4(corner, 0.0f, 1.0f));
         bounds.min = glm::min(bounds.min, point);
         bounds.max = glm::max(bounds.max, point);

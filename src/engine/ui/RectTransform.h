@@ -86,7 +86,7 @@ private:
     Vec2 AnchorReference(Vec2 parentSize, Vec2 parentPivot) const;
 
     Vec2 _size{100.0f};
-    Vec2 _reference{0.0f};  // where the anchors pointed at the last layout, in the parent's space
+    Vec2 _reference{0.0f};        // where the anchors pointed at the last layout, in the parent's space
     std::uint64_t _revision = 0;  // of the transform, just after our last write
     bool _laidOut = false;
 };

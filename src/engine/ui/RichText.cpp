@@ -43,7 +43,8 @@ std::optional<Color> ParseHexColor(std::string_view text) {
             if (digit < 0) return std::nullopt;
             value = value * 16 + digit;
         }
-        color[static_cast<int>(channel)] = shortForm ? static_cast<float>(value) / 15.0f : static_cast<float>(value) / 255.0f;
+        color[static_cast<int>(channel)] =
+            shortForm ? static_cast<float>(value) / 15.0f : static_cast<float>(value) / 255.0f;
     }
     return color;
 }

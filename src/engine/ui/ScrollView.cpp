@@ -59,7 +59,8 @@ void ScrollView::ScrollTo(Vec2 contentPosition, bool animated) {
 void ScrollView::Place(Vec2 contentPosition) {
     // The transform too, so that bounds read before the next layout see the move.
     const Vec3 local = content->transform().localPosition();
-    content->transform().localPosition(Vec3(Vec2(local) + contentPosition - content->anchoredPosition, local.z));
+    content->transform().localPosition(
+        Vec3(Vec2(local) + contentPosition - content->anchoredPosition, local.z));
     content->anchoredPosition = contentPosition;
 }
 
@@ -78,8 +79,10 @@ Vec2 ScrollView::Offset(Vec2 delta) const {
         if (!AxisOn(axis)) continue;
         // Content shorter than the view rests at its start.
         bounds.max[axis] = std::max(bounds.max[axis], bounds.min[axis] + viewBounds.size()[axis]);
-        if (bounds.min[axis] > viewBounds.min[axis]) offset[axis] = viewBounds.min[axis] - bounds.min[axis];
-        else if (bounds.max[axis] < viewBounds.max[axis]) offset[axis] = viewBounds.max[axis] - bounds.max[axis];
+        if (bounds.min[axis] > viewBounds.min[axis])
+            offset[axis] = viewBounds.min[axis] - bounds.min[axis];
+        else if (bounds.max[axis] < viewBounds.max[axis])
+            offset[axis] = viewBounds.max[axis] - bounds.max[axis];
     }
     return offset;
 }
@@ -134,7 +137,8 @@ void ScrollView::Update() {
     Vec2 position = content->anchoredPosition;
     if (!_dragging && _target) {
         for (int axis = 0; axis < 2; ++axis)
-            position[axis] = SmoothDamp(position[axis], (*_target)[axis], _velocity[axis], SETTLE_TIME, seconds);
+            position[axis] =
+                SmoothDamp(position[axis], (*_target)[axis], _velocity[axis], SETTLE_TIME, seconds);
         if (glm::length(position - *_target) < SETTLE_DISTANCE) {
             position = *_target;
             _target.reset();
@@ -209,8 +213,10 @@ void PageScroller::OnEndDrag(PointerEvent& event) {
     const float speed = velocity().x;
     int page = static_cast<int>(std::lround(position()));
     // A flick turns one page from where the drag began, however short it was.
-    if (speed < -FLICK_SPEED) page = _dragStartPage + 1;
-    else if (speed > FLICK_SPEED) page = _dragStartPage - 1;
+    if (speed < -FLICK_SPEED)
+        page = _dragStartPage + 1;
+    else if (speed > FLICK_SPEED)
+        page = _dragStartPage - 1;
     ScrollToPage(page, true);
 }
 

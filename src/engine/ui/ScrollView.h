@@ -23,10 +23,10 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 class ScrollView : public Behaviour, public DragHandler {
 public:
-    static constexpr float STOP_SPEED = 1.0f;      // canvas units a second below which it stops
-    static constexpr float SETTLE_TIME = 0.15f;    // seconds to glide to a position asked for
-    static constexpr float SETTLE_DISTANCE = 0.5f; // canvas units from a resting place that count as there
-    static constexpr float RUBBER = 0.55f;         // how stiff the stretch past an end feels
+    static constexpr float STOP_SPEED = 1.0f;       // canvas units a second below which it stops
+    static constexpr float SETTLE_TIME = 0.15f;     // seconds to glide to a position asked for
+    static constexpr float SETTLE_DISTANCE = 0.5f;  // canvas units from a resting place that count as there
+    static constexpr float RUBBER = 0.55f;          // how stiff the stretch past an end feels
 
     RectTransform* content = nullptr;   // borrowed; a child of the viewport
     RectTransform* viewport = nullptr;  // borrowed; its own rectangle when null

@@ -127,6 +127,11 @@ Toggle* ToggleGroup::active() const {
     return found == _toggles.end() ? nullptr : *found;
 }
 
+void ToggleGroup::OnDestroy() {
+    for (Toggle* toggle : _toggles) toggle->group = nullptr;
+    _toggles.clear();
+}
+
 void ToggleGroup::Join(Toggle& toggle) {
     if (std::find(_toggles.begin(), _toggles.end(), &toggle) == _toggles.end()) _toggles.push_back(&toggle);
     if (toggle.isOn()) TurnedOn(toggle);

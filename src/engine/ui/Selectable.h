@@ -34,7 +34,7 @@ struct SelectableLook {
     Color normal{1.0f};
     Color pressed{0.82f, 0.82f, 0.82f, 1.0f};
     Color disabled{0.6f, 0.6f, 0.6f, 0.75f};
-    const UiSprite* pressedSprite = nullptr;   // borrowed; none keeps the image's own
+    const UiSprite* pressedSprite = nullptr;  // borrowed; none keeps the image's own
     const UiSprite* disabledSprite = nullptr;
 };
 
@@ -117,6 +117,10 @@ public:
     /// The toggle that is on, or null.
     Toggle* active() const;
     const std::vector<Toggle*>& toggles() const { return _toggles; }
+
+protected:
+    /// Its toggles stand alone from then on.
+    void OnDestroy() override;
 
 private:
     friend class Toggle;

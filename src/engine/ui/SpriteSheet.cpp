@@ -30,7 +30,8 @@ SpriteSheet::SpriteSheet(const std::vector<SvgSprite>& sprites, ImageDecoder& de
     }
     _atlas = std::make_unique<SpriteAtlas>(images);
     for (const SvgSprite& sprite : sprites) {
-        if (const Sprite* found = _atlas->Find(sprite.name)) _sprites[sprite.name] = {found, sprite.size, sprite.border};
+        if (const Sprite* found = _atlas->Find(sprite.name))
+            _sprites[sprite.name] = {found, sprite.size, sprite.border};
     }
     if (const Sprite* found = _atlas->Find(WHITE)) {
         // Only its middle, so that smoothing never blends in the atlas's empty edge.

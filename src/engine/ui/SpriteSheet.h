@@ -25,8 +25,8 @@ struct Border {
 
 struct SvgSprite {
     std::string name;
-    std::string svg;    // the document's text
-    Vec2 size{64.0f};   // canvas units at which it is drawn 1:1
+    std::string svg;   // the document's text
+    Vec2 size{64.0f};  // canvas units at which it is drawn 1:1
     Border border;
 };
 

@@ -47,7 +47,8 @@ void Walk(GameObject& object, const WalkState& parent, bool isCanvas,
     if (const RectMask* mask = object.Get<RectMask>(); mask != nullptr && mask->enabled()) {
         Rect bounds{Vec2(1e30f), Vec2(-1e30f)};
         const Rect local = rect->rect();
-        for (Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        for (Vec2 corner :
+             {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
             const Vec2 point(state.placement.matrix * glm::vec4(corner, 0.0f, 1.0f));
             bounds.min = glm::min(bounds.min, point);
             bounds.max = glm::max(bounds.max, point);
@@ -70,7 +71,8 @@ void WalkCanvas(Canvas& canvas, const std::function<void(const UiVisit&)>& visit
 
 bool GroupsAllowInteraction(const GameObject& object) {
     for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
-        if (const Group* group = at->Get<Group>(); group != nullptr && group->enabled() && !group->interactable)
+        if (const Group* group = at->Get<Group>();
+            group != nullptr && group->enabled() && !group->interactable)
             return false;
         if (at->Get<Canvas>() != nullptr) break;
     }
@@ -78,8 +80,10 @@ bool GroupsAllowInteraction(const GameObject& object) {
 }
 
 Ui::Ui(World& world) : _world(world), _events(*this) {
-    _stages.push_back(world.stages().Add(FrameStage::Present, "ui layout", [this] { LayOut(); }, LAYOUT_ORDER));
-    _stages.push_back(world.stages().Add(FrameStage::Present, "ui drawing", [this] { Draw(); }, DRAW_ORDER));
+    _stages.push_back(world.stages().Add(
+        FrameStage::Present, "ui layout", [this] { LayOut(); }, LAYOUT_ORDER));
+    _stages.push_back(world.stages().Add(
+        FrameStage::Present, "ui drawing", [this] { Draw(); }, DRAW_ORDER));
 }
 
 Ui::~Ui() {
@@ -102,16 +106,14 @@ void Ui::AttachTouches(TouchQueue& touches) {
 }
 
 const std::vector<Canvas*>& Ui::canvases() {
-    if (!_canvasesSorted) {
-        std::stable_sort(_canvases.begin(), _canvases.end(),
-                         [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-        _canvasesSorted = true;
-    }
+    // Sorted on each call: a canvas may change its order at any time, and canvases are few.
+    std::stable_sort(_canvases.begin(), _canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return _canvases;
 }
 
 void Ui::LayOut() {
-    // A layout may enable nothing, but copy anyway: canvases are few.
+    // A copy: laying out never enables a canvas, but a walk must not see the list change.
     const std::vector<Canvas*> list = canvases();
     for (Canvas* canvas : list) canvas->LayOut();
 }
@@ -153,7 +155,8 @@ void Ui::Draw() {
         WalkCanvas(*canvas, [&](const UiVisit& visit) {
             for (std::size_t i = 0; i < visit.object.behaviourCount(); ++i) {
                 auto* graphic = dynamic_cast<Graphic*>(&visit.object.behaviour(i));
-                if (graphic == nullptr || !graphic->isActiveAndEnabled() || visit.placement.alpha <= 0.0f) continue;
+                if (graphic == nullptr || !graphic->isActiveAndEnabled() || visit.placement.alpha <= 0.0f)
+                    continue;
                 _mesh.Begin(graphics->whiteTexture(), visit.placement);
                 graphic->Emit(_mesh);
             }
@@ -171,7 +174,6 @@ void Ui::Draw() {
 
 void Ui::Add(Canvas& canvas) {
     Join(_canvases, canvas);
-    _canvasesSorted = false;
 }
 void Ui::Remove(Canvas& canvas) {
     Leave(_canvases, canvas);

@@ -35,9 +35,9 @@ struct UiHit {
 
 class Ui final : public WorldModule {
 public:
-    static constexpr int LAYOUT_ORDER = 900;   // in the present stage, before RenderWorld draws
-    static constexpr int DRAW_ORDER = 1100;    // in the present stage, after RenderWorld draws
-    static constexpr int INPUT_ORDER = 100;    // in the input stage, after the device's events
+    static constexpr int LAYOUT_ORDER = 900;  // in the present stage, before RenderWorld draws
+    static constexpr int DRAW_ORDER = 1100;   // in the present stage, after RenderWorld draws
+    static constexpr int INPUT_ORDER = 100;   // in the input stage, after the device's events
 
     explicit Ui(World& world);
     ~Ui() override;
@@ -89,7 +89,6 @@ private:
     SpriteSheet* _sprites = nullptr;
     EventSystem _events;
     std::vector<Canvas*> _canvases;
-    bool _canvasesSorted = true;
     std::vector<Selectable*> _selectables;
     UiMesh _mesh;
     std::size_t _lastQuads = 0;

@@ -82,12 +82,16 @@ void UiImage::EmitFilled(UiMesh& mesh, const Rect& rect, const Sprite& picture, 
         Rect part = rect;
         const Vec2 size = rect.size();
         if (fillMethod == FillMethod::Horizontal) {
-            if (fillReversed) part.min.x = rect.max.x - size.x * amount;
-            else part.max.x = rect.min.x + size.x * amount;
+            if (fillReversed)
+                part.min.x = rect.max.x - size.x * amount;
+            else
+                part.max.x = rect.min.x + size.x * amount;
         } else {
             // y grows downward: a meter fills from its bottom edge.
-            if (fillReversed) part.max.y = rect.min.y + size.y * amount;
-            else part.min.y = rect.max.y - size.y * amount;
+            if (fillReversed)
+                part.max.y = rect.min.y + size.y * amount;
+            else
+                part.min.y = rect.max.y - size.y * amount;
         }
         mesh.Rectangle(part, UvAt(part.min, rect, picture), UvAt(part.max, rect, picture), drawn);
         return;
@@ -112,8 +116,8 @@ void UiImage::EmitFilled(UiMesh& mesh, const Rect& rect, const Sprite& picture, 
     for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
         const Vec2 a = edgePoint(angles[i]);
         const Vec2 b = edgePoint(angles[i + 1]);
-        mesh.Quad({center, a, b, b}, {centerUv, UvAt(a, rect, picture), UvAt(b, rect, picture), UvAt(b, rect, picture)},
-                  drawn);
+        mesh.Quad({center, a, b, b},
+                  {centerUv, UvAt(a, rect, picture), UvAt(b, rect, picture), UvAt(b, rect, picture)}, drawn);
     }
 }
 

@@ -29,8 +29,8 @@ public:
     float borderScale = 1.0f;
     bool fillCenter = true;  // sliced: draw the middle
     FillMethod fillMethod = FillMethod::Horizontal;
-    float fillAmount = 1.0f;     // 0 to 1
-    bool fillReversed = false;   // from the right, the top, or anticlockwise
+    float fillAmount = 1.0f;    // 0 to 1
+    bool fillReversed = false;  // from the right, the top, or anticlockwise
 
     void Emit(UiMesh& mesh) override;
 

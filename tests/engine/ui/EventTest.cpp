@@ -14,8 +14,11 @@ namespace {
 using ::testing::ElementsAre;
 
 /// Records what a finger does to it, as a joystick would see it.
-class Pad final : public Behaviour, public PointerDownHandler, public PointerUpHandler,
-                  public PointerCancelHandler, public DragHandler {
+class Pad final : public Behaviour,
+                  public PointerDownHandler,
+                  public PointerUpHandler,
+                  public PointerCancelHandler,
+                  public DragHandler {
 public:
     void OnPointerDown(PointerEvent&) override { log.push_back("down"); }
     void OnPointerUp(PointerEvent&) override { log.push_back("up"); }
@@ -24,7 +27,9 @@ public:
         if (!threshold) event.useDragThreshold = false;
     }
     void OnBeginDrag(PointerEvent&) override { log.push_back("begin"); }
-    void OnDrag(PointerEvent& event) override { log.push_back("drag " + std::to_string(static_cast<int>(event.position.x))); }
+    void OnDrag(PointerEvent& event) override {
+        log.push_back("drag " + std::to_string(static_cast<int>(event.position.x)));
+    }
     void OnEndDrag(PointerEvent&) override { log.push_back("end"); }
 
     bool threshold = true;
@@ -110,7 +115,8 @@ protected:
         view.gameObject().AddBehaviour<UiImage>();
         view.gameObject().AddBehaviour<RectMask>();
         list = &view.gameObject().AddBehaviour<ScrollView>();
-        RectTransform& content = Element(view.gameObject(), "Content", Vec2(0.0f), Vec2(0.0f), {900.0f, 0.0f});
+        RectTransform& content =
+            Element(view.gameObject(), "Content", Vec2(0.0f), Vec2(0.0f), {900.0f, 0.0f});
         auto& grid = content.gameObject().AddBehaviour<GridLayout>();
         grid.cellSize = {200.0f, 200.0f};
         grid.cellSpacing = {25.0f, 25.0f};
@@ -179,13 +185,15 @@ TEST_F(EventTest, ToggleGroupKeepsExactlyOneOn) {
     std::vector<Toggle*> tabs;
     std::vector<std::string> heard;
     for (int i = 0; i < 3; ++i) {
-        RectTransform& rect = Element(bar, "Tab" + std::to_string(i), Vec2(0.0f), {300.0f * i, 1400.0f}, {300.0f, 200.0f});
+        RectTransform& rect =
+            Element(bar, "Tab" + std::to_string(i), Vec2(0.0f), {300.0f * i, 1400.0f}, {300.0f, 200.0f});
         rect.gameObject().SetActive(false);
         rect.gameObject().AddBehaviour<UiImage>();
         Toggle& toggle = rect.gameObject().AddBehaviour<Toggle>();
         toggle.group = &group;
         toggle.SetIsOn(i == 0, false);
-        toggle.onValueChanged.AddListener([&heard, i](bool on) { heard.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        toggle.onValueChanged.AddListener(
+            [&heard, i](bool on) { heard.push_back(std::to_string(i) + (on ? "+" : "-")); });
         rect.gameObject().SetActive(true);
         tabs.push_back(&toggle);
     }
@@ -200,7 +208,9 @@ TEST_F(EventTest, ToggleGroupKeepsExactlyOneOn) {
 TEST_F(EventTest, ControlsAreNamedByPathWithTheirText) {
     GameObject& page = CreateElement(root(), "World").gameObject();
     Button& play = MakeButton(page, "Play", {300.0f, 1200.0f}, {300.0f, 150.0f});
-    CreateElement(play.gameObject(), "Text").gameObject().AddBehaviour<Label>("<color=#ff0>Play</color> now", 40.0f);
+    CreateElement(play.gameObject(), "Text")
+        .gameObject()
+        .AddBehaviour<Label>("<color=#ff0>Play</color> now", 40.0f);
     MakeButton(page, "Hidden", {0.0f, 0.0f}).gameObject().SetActive(false);
     Frame();
     EXPECT_EQ(Controls::Find(world, "World/Play"), &play);

@@ -45,7 +45,8 @@ protected:
 };
 
 TEST_F(LabelTest, LongTextWrapsAtSpacesWithinTheWidth) {
-    Label& label = Make({420.0f, 600.0f}, "Найдено <b>сто двадцать</b> золотых монет в старом сундуке\nКонец", 40.0f);
+    Label& label =
+        Make({420.0f, 600.0f}, "Найдено <b>сто двадцать</b> золотых монет в старом сундуке\nКонец", 40.0f);
     ASSERT_GE(label.lines().size(), 4u);
     EXPECT_LE(label.textSize().x, 420.0f + 0.5f);
     EXPECT_EQ(label.lines().back(), "Конец");  // a line break always breaks

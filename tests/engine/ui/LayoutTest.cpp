@@ -40,7 +40,8 @@ TEST_P(LayoutInShapes, AnchorsHoldTheirEdges) {
     RectTransform& middle = ui.Element(ui.root(), "Middle", {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 400.0f});
     RectTransform& body = CreateElement(ui.root(), "Body");
     body.Stretch(0.0f, 150.0f, 0.0f, 200.0f);
-    RectTransform& inBody = ui.Element(body.gameObject(), "InBody", {0.5f, 1.0f}, {0.0f, -10.0f}, {100.0f, 50.0f});
+    RectTransform& inBody =
+        ui.Element(body.gameObject(), "InBody", {0.5f, 1.0f}, {0.0f, -10.0f}, {100.0f, 50.0f});
     ui.Frame();
 
     EXPECT_NEAR(ui.canvas->size().y, h, 0.01f);
@@ -96,7 +97,8 @@ TEST(LayoutTest, GridFillsRowsAndFitsItsHeightToTheCells) {
     layout.padding = {.left = 10.0f, .top = 20.0f, .right = 10.0f, .bottom = 40.0f};
     layout.fitContent = true;
     std::vector<RectTransform*> cells;
-    for (int i = 0; i < 10; ++i) cells.push_back(&ui.Element(grid.gameObject(), "Cell", Vec2(0.5f), Vec2(0.0f), Vec2(1.0f)));
+    for (int i = 0; i < 10; ++i)
+        cells.push_back(&ui.Element(grid.gameObject(), "Cell", Vec2(0.5f), Vec2(0.0f), Vec2(1.0f)));
     ui.Frame();
     EXPECT_EQ(layout.columnCount(), 4);  // 4 * 200 + 3 * 20 = 860 of 880
     ExpectRect(cells[0]->CanvasBounds(), {{10.0f, 20.0f}, {210.0f, 170.0f}});
@@ -113,7 +115,8 @@ TEST(LayoutTest, RowAndColumnPlaceChildrenInOrderSkippingHiddenOnes) {
     layout.stretch = true;
     layout.fitContent = true;
     RectTransform& a = ui.Element(column.gameObject(), "A", Vec2(0.5f), Vec2(0.0f), {50.0f, 100.0f});
-    RectTransform& hidden = ui.Element(column.gameObject(), "Hidden", Vec2(0.5f), Vec2(0.0f), {50.0f, 500.0f});
+    RectTransform& hidden =
+        ui.Element(column.gameObject(), "Hidden", Vec2(0.5f), Vec2(0.0f), {50.0f, 500.0f});
     RectTransform& b = ui.Element(column.gameObject(), "B", Vec2(0.5f), Vec2(0.0f), {50.0f, 60.0f});
     hidden.gameObject().SetActive(false);
     RectTransform& row = ui.Element(ui.root(), "Row", {0.0f, 0.0f}, {0.0f, 800.0f}, {900.0f, 100.0f});

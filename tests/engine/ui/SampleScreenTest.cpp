@@ -39,8 +39,8 @@ protected:
         labels.push_back(&label);
         return label;
     }
-    Button& KeyButton(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, Color color,
-                      std::string text) {
+    Button& KeyButton(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                      Color color, std::string text) {
         RectTransform& rect = Element(parent, std::move(name), anchor, position, size);
         Picture(rect.gameObject(), "Button", ImageType::Sliced, color);
         Button& button = rect.gameObject().AddBehaviour<Button>();
@@ -56,14 +56,16 @@ protected:
         safe.gameObject().AddBehaviour<SafeAreaFitter>();
 
         // The top bar: gold and energy.
-        RectTransform& bar = Element(safe.gameObject(), "Energy", {0.0f, 0.0f}, {30.0f, 30.0f}, {420.0f, 100.0f});
+        RectTransform& bar =
+            Element(safe.gameObject(), "Energy", {0.0f, 0.0f}, {30.0f, 30.0f}, {420.0f, 100.0f});
         Picture(bar.gameObject(), "Pill", ImageType::Sliced, BROWN);
         RectTransform& fill = CreateElement(bar.gameObject(), "Fill");
         fill.Stretch(8.0f, 24.0f, 8.0f, 24.0f);
         UiImage& meter = Picture(fill.gameObject(), "Pill", ImageType::Filled, GREEN);
         meter.fillAmount = 0.75f;
         Text(bar.gameObject(), "<b>15</b>/20", 36.0f, Color(1.0f));
-        RectTransform& timer = Element(safe.gameObject(), "Timer", {1.0f, 0.0f}, {-30.0f, 30.0f}, {100.0f, 100.0f});
+        RectTransform& timer =
+            Element(safe.gameObject(), "Timer", {1.0f, 0.0f}, {-30.0f, 30.0f}, {100.0f, 100.0f});
         Picture(timer.gameObject(), "Dot", ImageType::Simple, BROWN);
         RectTransform& sweep = CreateElement(timer.gameObject(), "Sweep");
         sweep.Stretch(12.0f, 12.0f, 12.0f, 12.0f);
@@ -79,9 +81,11 @@ protected:
         panel.sizeDelta = {-60.0f, 300.0f};
         panel.anchoredPosition = {0.0f, 160.0f};
         Picture(panel.gameObject(), "Panel", ImageType::Sliced, CREAM);
-        RectTransform& header = Element(panel.gameObject(), "Header", {0.5f, 0.0f}, {0.0f, 20.0f}, {700.0f, 90.0f});
+        RectTransform& header =
+            Element(panel.gameObject(), "Header", {0.5f, 0.0f}, {0.0f, 20.0f}, {700.0f, 90.0f});
         Text(header.gameObject(), "Снаряжение героя", 60.0f, BROWN, Vec2(0.0f));
-        RectTransform& body = Element(panel.gameObject(), "Body", {0.5f, 0.0f}, {0.0f, 110.0f}, {760.0f, 170.0f});
+        RectTransform& body =
+            Element(panel.gameObject(), "Body", {0.5f, 0.0f}, {0.0f, 110.0f}, {760.0f, 170.0f});
         Text(body.gameObject(),
              "Найдено <color=#e07a00><b>120 золота</b></color> и <color=#2f8f2f>3 предмета</color>. "
              "Отличная вылазка!",
@@ -96,7 +100,8 @@ protected:
         view.gameObject().AddBehaviour<RectMask>();
         Picture(view.gameObject(), SpriteSheet::WHITE, ImageType::Simple, Color(1.0f, 1.0f, 1.0f, 0.0f));
         auto& list = view.gameObject().AddBehaviour<ScrollView>();
-        RectTransform& content = Element(view.gameObject(), "Content", {0.0f, 0.0f}, Vec2(0.0f), {808.0f, 0.0f});
+        RectTransform& content =
+            Element(view.gameObject(), "Content", {0.0f, 0.0f}, Vec2(0.0f), {808.0f, 0.0f});
         content.anchorMax = {1.0f, 0.0f};
         content.sizeDelta.x = 0.0f;
         auto& grid = content.gameObject().AddBehaviour<GridLayout>();
@@ -113,7 +118,8 @@ protected:
             RectTransform& icon = CreateElement(cell.gameObject(), "Icon");
             icon.Stretch(30.0f, 24.0f, 30.0f, 36.0f);
             Picture(icon.gameObject(), "Gem", ImageType::Simple, gems[i % 4]);
-            RectTransform& count = Element(cell.gameObject(), "Count", {1.0f, 1.0f}, {-12.0f, -6.0f}, {90.0f, 50.0f});
+            RectTransform& count =
+                Element(cell.gameObject(), "Count", {1.0f, 1.0f}, {-12.0f, -6.0f}, {90.0f, 50.0f});
             Label& label = count.gameObject().AddBehaviour<Label>("x" + std::to_string(i + 1), 36.0f, BROWN);
             label.align = HorizontalAlign::Right;
             labels.push_back(&label);
@@ -121,9 +127,10 @@ protected:
         list.content = &content;
 
         // Play, and a purchase that can't be made now.
-        KeyButton(safe.gameObject(), "Play", {0.5f, 1.0f}, {-150.0f, -220.0f}, {420.0f, 170.0f}, GREEN, "Играть");
-        Button& buy = KeyButton(safe.gameObject(), "Buy", {0.5f, 1.0f}, {280.0f, -220.0f}, {260.0f, 150.0f}, ORANGE,
-                                "Купить");
+        KeyButton(safe.gameObject(), "Play", {0.5f, 1.0f}, {-150.0f, -220.0f}, {420.0f, 170.0f}, GREEN,
+                  "Играть");
+        Button& buy = KeyButton(safe.gameObject(), "Buy", {0.5f, 1.0f}, {280.0f, -220.0f}, {260.0f, 150.0f},
+                                ORANGE, "Купить");
         buy.interactable(false);
 
         // The tabs along the bottom.
@@ -139,13 +146,15 @@ protected:
         const char* names[] = {"Shop", "World", "Talents"};
         const char* texts[] = {"Магазин", "Мир", "Таланты"};
         for (int i = 0; i < 3; ++i) {
-            RectTransform& tab = Element(tabs.gameObject(), names[i], Vec2(0.0f), Vec2(0.0f), {276.0f, 130.0f});  // 3 * 276 + 2 * 12 + 2 * 24 = 900
+            RectTransform& tab = Element(tabs.gameObject(), names[i], Vec2(0.0f), Vec2(0.0f),
+                                         {276.0f, 130.0f});  // 3 * 276 + 2 * 12 + 2 * 24 = 900
             tab.gameObject().SetActive(false);
             Picture(tab.gameObject(), "Button", ImageType::Sliced, SKY);
             Toggle& toggle = tab.gameObject().AddBehaviour<Toggle>();
             RectTransform& mark = CreateElement(tab.gameObject(), "Mark");
             mark.Stretch(0.0f, 0.0f, 0.0f, 0.0f);
-            toggle.graphic = &Picture(mark.gameObject(), "Button", ImageType::Sliced, Color(0.2f, 0.45f, 0.95f, 1.0f));
+            toggle.graphic =
+                &Picture(mark.gameObject(), "Button", ImageType::Sliced, Color(0.2f, 0.45f, 0.95f, 1.0f));
             Text(tab.gameObject(), texts[i], 44.0f, Color(1.0f), {14.0f, 12.0f});
             toggle.group = &group;
             toggle.SetIsOn(i == 1, false);

@@ -35,7 +35,7 @@ TEST_F(ScrollTest, AFlickGlidesOnSlowingDownUntilItStops) {
     EXPECT_LT(speed, -1000.0f);
     Frame(30);
     const float halfSecond = Y(list);
-    EXPECT_LT(halfSecond, released - 300.0f);  // still moving after the finger left
+    EXPECT_LT(halfSecond, released - 300.0f);    // still moving after the finger left
     EXPECT_GT(list.velocity().y, speed * 0.5f);  // and slower: 0.135 a second leaves ~37% after half
     Frame(600);
     EXPECT_EQ(list.velocity().y, 0.0f);
@@ -99,7 +99,8 @@ TEST_F(PageTest, AFlickTurnsOnePageAndTheEndsHold) {
 
 // An up-and-down list on a page: a sideways drag turns the page, an upward one scrolls the list.
 TEST_F(PageTest, ASidewaysDragOnAListOnAPageTurnsThePage) {
-    RectTransform& listView = Element(pages.content->gameObject(), "List", Vec2(0.0f), {0.0f, 0.0f}, {900.0f, 1200.0f});
+    RectTransform& listView =
+        Element(pages.content->gameObject(), "List", Vec2(0.0f), {0.0f, 0.0f}, {900.0f, 1200.0f});
     listView.gameObject().AddBehaviour<UiImage>();
     ScrollView& list = listView.gameObject().AddBehaviour<ScrollView>();
     list.content = &Element(listView.gameObject(), "Content", Vec2(0.0f), Vec2(0.0f), {900.0f, 5000.0f});
