@@ -23,6 +23,8 @@ public:
     RectTransform& rectTransform() const { return *gameObject().Get<RectTransform>(); }
     /// Adds its quads in its element's own space.
     virtual void Emit(UiMesh& mesh) = 0;
+    /// Whether a touch at a point of its rectangle (element space) lands on it.
+    virtual bool Hit(Vec2 /*local*/) const { return true; }
 
 protected:
     Graphic() = default;

@@ -108,7 +108,8 @@ Label::Key Label::CurrentKey() const {
             align,
             verticalAlign,
             wrap,
-            shrinkToFit};
+            shrinkToFit,
+            Ui::Of(world()).fonts()};
 }
 
 void Label::Refresh() {

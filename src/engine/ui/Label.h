@@ -15,6 +15,7 @@
 namespace engine {
 
 class Font;
+class Fonts;
 class Texture;
 
 enum class HorizontalAlign { Left, Center, Right };
@@ -70,6 +71,7 @@ private:
         HorizontalAlign align;
         VerticalAlign verticalAlign;
         bool wrap, shrinkToFit;
+        const Fonts* fonts;  // fonts handed in later lay the text out again
         bool operator==(const Key&) const = default;
     };
     Key CurrentKey() const;

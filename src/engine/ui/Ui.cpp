@@ -132,7 +132,7 @@ UiHit Ui::Raycast(Vec2 screen) {
                 const glm::mat4& m = visit.placement.matrix;
                 if (std::abs(m[0][0] * m[1][1] - m[0][1] * m[1][0]) < 1e-12f) continue;  // scaled flat
                 const Vec2 local(glm::inverse(m) * glm::vec4(point, 0.0f, 1.0f));
-                if (visit.rect.rect().Contains(local)) hit = {graphic, &canvas};
+                if (visit.rect.rect().Contains(local) && graphic->Hit(local)) hit = {graphic, &canvas};
             }
         });
         if (hit.graphic != nullptr) return hit;

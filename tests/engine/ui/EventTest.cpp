@@ -2,6 +2,7 @@
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Hole.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
@@ -106,6 +107,30 @@ TEST_F(EventTest, ABackdropTakesEveryNewTouchFromItsFirstFrameAtAnyAlpha) {
     EXPECT_TRUE(popup.gameObject().activeInHierarchy());
     EXPECT_EQ(Controls::At(world, at), nullptr);
     EXPECT_TRUE(Controls::Reachable(world).empty());
+}
+
+// A highlight over the whole screen with a window over one control: only that control is reached.
+TEST_F(EventTest, AHighlightsWindowLetsTouchesReachOnlyTheControlUnderIt) {
+    Button& play = Counted(MakeButton(root(), "Play", {100.0f, 100.0f}));
+    Button& other = Counted(MakeButton(root(), "Other", {500.0f, 100.0f}));
+    RectTransform& cover = CreateElement(root(), "Highlight");
+    Hole& hole = cover.gameObject().AddBehaviour<Hole>();
+    hole.target = play.gameObject().Get<RectTransform>();
+    hole.windowPassesTouches = true;
+    Frame();
+    EXPECT_THAT(Controls::Reachable(world), ::testing::SizeIs(1));
+    Tap(Pixels({600.0f, 150.0f}));
+    EXPECT_EQ(clicks, 0);
+    Tap(Pixels({200.0f, 150.0f}));
+    EXPECT_EQ(clicks, 1);
+    // The control moves; the window follows it.
+    play.transform().localPosition(play.transform().localPosition() + Vec3(0.0f, 500.0f, 0.0f));
+    Tap(Pixels({200.0f, 650.0f}));
+    EXPECT_EQ(clicks, 2);
+    hole.windowPassesTouches = false;
+    Tap(Pixels({200.0f, 650.0f}));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(other.state(), SelectableState::Normal);
 }
 
 class ListTest : public EventTest {
