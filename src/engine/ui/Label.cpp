@@ -112,121 +112,157 @@ Label::Key Label::CurrentKey() const {
             Ui::Of(world()).fonts()};
 }
 
+/// Lays one label's runs out in its rectangle: chooses the size, wraps the lines, places glyphs.
+class Label::Typesetter {
+public:
+    struct Layout {
+        std::vector<RunFace> faces;  // by run
+        std::vector<Line> lines;
+        bool fits = false;
+    };
+
+    Typesetter(const Key& key, Fonts& fonts, Font& base)
+        : _key(key),
+          _fonts(fonts),
+          _base(base),
+          _runs(ParseRichText(key.text)),
+          _tokens(Tokenise(_runs)),
+          _lineEms(base.Measure("").y) {}
+
+    /// The em to draw at, in canvas units: the label's own size, or when shrinking the largest
+    /// that fits, first searched with the base font's glyphs scaled, then checked with the glyphs
+    /// of the size the fonts have.
+    float ChooseSize() const {
+        const float ppu = _key.pixelsPerUnit;
+        float size = _key.fontSize;
+        if (_key.shrinkToFit && !At(size, false).fits) {
+            float low = std::min(_key.minFontSize, size), high = size;
+            for (int step = 0; step < SHRINK_STEPS; ++step) {
+                const float middle = (low + high) * 0.5f;
+                (At(middle, false).fits ? low : high) = middle;
+            }
+            size = low;
+        }
+        int pixels = Fonts::Rounded(static_cast<int>(std::lround(size * ppu)));
+        while (_key.shrinkToFit && pixels > Fonts::SMALLEST &&
+               static_cast<float>(pixels) / ppu > _key.minFontSize &&
+               !At(static_cast<float>(pixels) / ppu, true).fits)
+            pixels -= Fonts::SIZE_STEP;
+        return static_cast<float>(pixels) / ppu;
+    }
+
+    /// The lines at an em of size canvas units; exact measures with the fonts that will draw.
+    Layout At(float size, bool exact) const {
+        Layout layout;
+        for (const TextRun& run : _runs) {
+            const float runSize = run.size.value_or(_key.fontSize) * size / _key.fontSize;
+            Font* font =
+                exact ? _fonts.At(static_cast<int>(std::lround(runSize * _key.pixelsPerUnit))) : &_base;
+            if (font == nullptr) font = &_base;
+            // Measured with the base font, an em is the run's size; drawn, the font's own pixels.
+            layout.faces.push_back(
+                {font, exact ? static_cast<float>(font->pixelSize()) / _key.pixelsPerUnit : runSize});
+        }
+        std::vector<float> widths;
+        widths.reserve(_tokens.size());
+        for (const Token& token : _tokens) {
+            const RunFace& face = layout.faces[token.run];
+            widths.push_back(
+                token.kind == TokenKind::Break ? 0.0f : face.font->Measure(token.text).x * face.unitsPerEm);
+        }
+        const Vec2 room = _key.rect.size();
+        layout.lines = Wrap(_tokens, widths, room.x, _key.wrap);
+        float widest = 0.0f;
+        for (const Line& line : layout.lines) widest = std::max(widest, line.width);
+        layout.fits = widest <= room.x + FIT_SLACK &&
+                      static_cast<float>(layout.lines.size()) * LineHeight(size) <= room.y + FIT_SLACK;
+        return layout;
+    }
+
+    float LineHeight(float size) const { return _lineEms * size * _key.lineSpacing; }
+
+    /// The glyphs of each line, aligned and on whole pixels of the rectangle's corner.
+    void Place(const Layout& layout, float size, std::vector<Glyph>& glyphs, std::vector<std::string>& lines,
+               Vec2& extent) const {
+        const float ppu = _key.pixelsPerUnit;
+        const Rect& rect = _key.rect;
+        const float lineHeight = std::round(LineHeight(size) * ppu) / ppu;
+        const float blockHeight = lineHeight * static_cast<float>(layout.lines.size());
+        const float top = _key.verticalAlign == VerticalAlign::Top      ? rect.min.y
+                          : _key.verticalAlign == VerticalAlign::Middle ? rect.center().y - blockHeight * 0.5f
+                                                                        : rect.max.y - blockHeight;
+        auto snap = [ppu](float value, float origin) {
+            return origin + std::round((value - origin) * ppu) / ppu;
+        };
+        extent = Vec2(0.0f, blockHeight);
+        for (std::size_t l = 0; l < layout.lines.size(); ++l) {
+            const Line& line = layout.lines[l];
+            const float start = _key.align == HorizontalAlign::Left     ? rect.min.x
+                                : _key.align == HorizontalAlign::Center ? rect.center().x - line.width * 0.5f
+                                                                        : rect.max.x - line.width;
+            const float middle = snap(top + (static_cast<float>(l) + 0.5f) * lineHeight, rect.min.y);
+            float pen = snap(start, rect.min.x);
+            std::string shown;
+            // Consecutive tokens of one run are laid out together, so their spacing is the font's.
+            std::size_t i = line.first;
+            while (i < line.end) {
+                const std::size_t run = _tokens[i].run;
+                std::string piece;
+                while (i < line.end && _tokens[i].run == run) piece += _tokens[i++].text;
+                shown += piece;
+                pen = PlaceRun(layout.faces[run], _runs[run], piece, {pen, middle}, glyphs);
+            }
+            lines.push_back(shown);
+            extent.x = std::max(extent.x, line.width);
+        }
+    }
+
+private:
+    /// A run's piece of a line from the pen on the line's middle; returns the pen after it.
+    float PlaceRun(const RunFace& face, const TextRun& run, const std::string& piece, Vec2 pen,
+                   std::vector<Glyph>& glyphs) const {
+        const float em = face.unitsPerEm;
+        const float boldShift =
+            std::max(1.0f, std::round(BOLD_OFFSET * static_cast<float>(face.font->pixelSize()))) /
+            _key.pixelsPerUnit;
+        for (const GlyphQuad& quad : face.font->Layout(piece, TextAlign::Left)) {
+            const Rect at{{pen.x + quad.min.x * em, pen.y - quad.max.y * em},
+                          {pen.x + quad.max.x * em, pen.y - quad.min.y * em}};
+            glyphs.push_back({&face.font->texture(), at, quad.uvMin, quad.uvMax, run.color});
+            if (run.bold) {
+                const Vec2 shift(boldShift, 0.0f);
+                glyphs.push_back({&face.font->texture(),
+                                  {at.min + shift, at.max + shift},
+                                  quad.uvMin,
+                                  quad.uvMax,
+                                  run.color});
+            }
+        }
+        return pen.x + face.font->Measure(piece).x * em;
+    }
+
+    const Key& _key;
+    Fonts& _fonts;
+    Font& _base;
+    std::vector<TextRun> _runs;
+    std::vector<Token> _tokens;
+    float _lineEms;  // the base font's line height in ems
+};
+
 void Label::Refresh() {
     Key key = CurrentKey();
     if (_key && *_key == key) return;
-    _key = key;
+    _key = std::move(key);
     _glyphs.clear();
     _lines.clear();
     _textSize = Vec2(0.0f);
-    Fonts* fonts = Ui::Of(world()).fonts();
+    Fonts* fonts = _key->fonts;
     if (fonts == nullptr || fontSize <= 0.0f) return;
-    const float ppu = key.pixelsPerUnit;
-    const Rect rect = key.rect;
-    const std::vector<TextRun> runs = ParseRichText(text);
-    const std::vector<Token> tokens = Tokenise(runs);
-    Font* base = fonts->At(static_cast<int>(std::lround(fontSize * ppu)));
+    Font* base = fonts->At(static_cast<int>(std::lround(fontSize * _key->pixelsPerUnit)));
     if (base == nullptr) return;
-    const float baseLineEms = base->Measure("").y;
-
-    auto facesAt = [&](float size, bool exact) {
-        std::vector<RunFace> faces;
-        for (const TextRun& run : runs) {
-            const float runSize = run.size.value_or(fontSize) * size / fontSize;
-            Font* font = exact ? fonts->At(static_cast<int>(std::lround(runSize * ppu))) : base;
-            if (font == nullptr) font = base;
-            // Measured with the base font, an em is the run's size; drawn, the font's own pixels.
-            faces.push_back({font, exact ? static_cast<float>(font->pixelSize()) / ppu : runSize});
-        }
-        return faces;
-    };
-    auto widthsOf = [&](const std::vector<RunFace>& faces) {
-        std::vector<float> widths;
-        widths.reserve(tokens.size());
-        for (const Token& token : tokens)
-            widths.push_back(token.kind == TokenKind::Break ? 0.0f
-                                                            : faces[token.run].font->Measure(token.text).x *
-                                                                  faces[token.run].unitsPerEm);
-        return widths;
-    };
-    auto lineHeightAt = [&](float size) { return baseLineEms * size * lineSpacing; };
-    auto measure = [&](float size, bool exact, std::vector<RunFace>& faces, std::vector<Line>& lines) {
-        faces = facesAt(size, exact);
-        lines = Wrap(tokens, widthsOf(faces), rect.size().x, wrap);
-        float widest = 0.0f;
-        for (const Line& line : lines) widest = std::max(widest, line.width);
-        return widest <= rect.size().x + FIT_SLACK &&
-               static_cast<float>(lines.size()) * lineHeightAt(size) <= rect.size().y + FIT_SLACK;
-    };
-    std::vector<RunFace> faces;
-    std::vector<Line> lines;
-
-    float size = fontSize;
-    if (shrinkToFit && !measure(fontSize, false, faces, lines)) {
-        float low = std::min(minFontSize, fontSize), high = fontSize;
-        for (int step = 0; step < SHRINK_STEPS; ++step) {
-            const float middle = (low + high) * 0.5f;
-            if (measure(middle, false, faces, lines))
-                low = middle;
-            else
-                high = middle;
-        }
-        size = low;
-    }
-    // Drawn at a size the fonts have: when shrinking, the largest that fits by its own glyphs.
-    int pixels = Fonts::Rounded(static_cast<int>(std::lround(size * ppu)));
-    for (;;) {
-        const bool fit = measure(static_cast<float>(pixels) / ppu, true, faces, lines);
-        if (fit || !shrinkToFit || static_cast<float>(pixels) / ppu <= minFontSize ||
-            pixels <= Fonts::SMALLEST)
-            break;
-        pixels -= Fonts::SIZE_STEP;
-    }
-    _shownSize = static_cast<float>(pixels) / ppu;
-    const float lineHeight = std::round(lineHeightAt(_shownSize) * ppu) / ppu;
-    const float blockHeight = lineHeight * static_cast<float>(lines.size());
-    float top = verticalAlign == VerticalAlign::Top      ? rect.min.y
-                : verticalAlign == VerticalAlign::Middle ? rect.center().y - blockHeight * 0.5f
-                                                         : rect.max.y - blockHeight;
-    auto snap = [&](float value, float origin) { return origin + std::round((value - origin) * ppu) / ppu; };
-
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-        const Line& line = lines[l];
-        const float start = align == HorizontalAlign::Left     ? rect.min.x
-                            : align == HorizontalAlign::Center ? rect.center().x - line.width * 0.5f
-                                                               : rect.max.x - line.width;
-        const float middle = snap(top + (static_cast<float>(l) + 0.5f) * lineHeight, rect.min.y);
-        float pen = snap(start, rect.min.x);
-        std::string shown;
-        // Consecutive tokens of one run are laid out together, so their spacing is the font's.
-        std::size_t i = line.first;
-        while (i < line.end) {
-            const std::size_t run = tokens[i].run;
-            std::string piece;
-            while (i < line.end && tokens[i].run == run) piece += tokens[i++].text;
-            shown += piece;
-            const RunFace& face = faces[run];
-            const float em = face.unitsPerEm;
-            const float boldShift =
-                std::max(1.0f, std::round(BOLD_OFFSET * static_cast<float>(face.font->pixelSize()))) / ppu;
-            for (const GlyphQuad& quad : face.font->Layout(piece, TextAlign::Left)) {
-                const Rect at{{pen + quad.min.x * em, middle - quad.max.y * em},
-                              {pen + quad.max.x * em, middle - quad.min.y * em}};
-                _glyphs.push_back({&face.font->texture(), at, quad.uvMin, quad.uvMax, runs[run].color});
-                if (runs[run].bold) {
-                    _glyphs.push_back({&face.font->texture(),
-                                       {at.min + Vec2(boldShift, 0.0f), at.max + Vec2(boldShift, 0.0f)},
-                                       quad.uvMin,
-                                       quad.uvMax,
-                                       runs[run].color});
-                }
-            }
-            pen += face.font->Measure(piece).x * em;
-        }
-        _lines.push_back(shown);
-        _textSize.x = std::max(_textSize.x, line.width);
-    }
-    _textSize.y = blockHeight;
+    const Typesetter typesetter(*_key, *fonts, *base);
+    _shownSize = typesetter.ChooseSize();
+    typesetter.Place(typesetter.At(_shownSize, true), _shownSize, _glyphs, _lines, _textSize);
 }
 
 void Label::Emit(UiMesh& mesh) {

@@ -71,9 +71,10 @@ private:
         HorizontalAlign align;
         VerticalAlign verticalAlign;
         bool wrap, shrinkToFit;
-        const Fonts* fonts;  // fonts handed in later lay the text out again
+        Fonts* fonts;  // fonts handed in later lay the text out again
         bool operator==(const Key&) const = default;
     };
+    class Typesetter;
     Key CurrentKey() const;
 
     std::optional<Key> _key;
