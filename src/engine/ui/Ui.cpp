@@ -32,7 +32,7 @@ struct WalkState {
     bool interactable = true;
 };
 
-void Walk(GameObject& object, const WalkState& parent, bool isCanvas,
+void Walk(GameObject& object, const WalkState& parent, bool isCanvas, const std::optional<Vec2>& within,
           const std::function<void(const UiVisit&)>& visit) {
     RectTransform* rect = object.Get<RectTransform>();
     if (rect == nullptr) return;
@@ -54,19 +54,21 @@ void Walk(GameObject& object, const WalkState& parent, bool isCanvas,
             bounds.max = glm::max(bounds.max, point);
         }
         state.placement.clip = state.placement.clip.Intersect(bounds);
+        if (within && !state.placement.clip.Contains(*within)) return;  // all below is cut off there
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         GameObject& child = object.child(i);
-        if (child.activeInHierarchy()) Walk(child, state, false, visit);
+        if (child.activeInHierarchy()) Walk(child, state, false, within, visit);
     }
 }
 
 }  // namespace
 
-void WalkCanvas(Canvas& canvas, const std::function<void(const UiVisit&)>& visit) {
+void WalkCanvas(Canvas& canvas, const std::function<void(const UiVisit&)>& visit,
+                std::optional<Vec2> within) {
     WalkState root;
     root.placement.pixelsPerUnit = canvas.scale();
-    Walk(canvas.gameObject(), root, true, visit);
+    Walk(canvas.gameObject(), root, true, within, visit);
 }
 
 bool GroupsAllowInteraction(const GameObject& object) {
@@ -124,17 +126,21 @@ UiHit Ui::Raycast(Vec2 screen) {
         Canvas& canvas = **it;
         const Vec2 point = canvas.ScreenToCanvas(screen);
         UiHit hit;
-        WalkCanvas(canvas, [&](const UiVisit& visit) {
-            if (!visit.blocksRaycasts || !visit.placement.clip.Contains(point)) return;
-            for (std::size_t i = 0; i < visit.object.behaviourCount(); ++i) {
-                auto* graphic = dynamic_cast<Graphic*>(&visit.object.behaviour(i));
-                if (graphic == nullptr || !graphic->isActiveAndEnabled() || !graphic->raycastTarget) continue;
-                const glm::mat4& m = visit.placement.matrix;
-                if (std::abs(m[0][0] * m[1][1] - m[0][1] * m[1][0]) < 1e-12f) continue;  // scaled flat
-                const Vec2 local(glm::inverse(m) * glm::vec4(point, 0.0f, 1.0f));
-                if (visit.rect.rect().Contains(local) && graphic->Hit(local)) hit = {graphic, &canvas};
-            }
-        });
+        WalkCanvas(
+            canvas,
+            [&](const UiVisit& visit) {
+                if (!visit.blocksRaycasts || !visit.placement.clip.Contains(point)) return;
+                for (std::size_t i = 0; i < visit.object.behaviourCount(); ++i) {
+                    auto* graphic = dynamic_cast<Graphic*>(&visit.object.behaviour(i));
+                    if (graphic == nullptr || !graphic->isActiveAndEnabled() || !graphic->raycastTarget)
+                        continue;
+                    const glm::mat4& m = visit.placement.matrix;
+                    if (std::abs(m[0][0] * m[1][1] - m[0][1] * m[1][0]) < 1e-12f) continue;  // scaled flat
+                    const Vec2 local(glm::inverse(m) * glm::vec4(point, 0.0f, 1.0f));
+                    if (visit.rect.rect().Contains(local) && graphic->Hit(local)) hit = {graphic, &canvas};
+                }
+            },
+            point);
         if (hit.graphic != nullptr) return hit;
     }
     return {};

@@ -16,6 +16,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -97,7 +99,8 @@ private:
 };
 
 /// Visits every element of the canvas that is active, in drawing order, with its placement and
-/// whether touches and clicks may reach it there.
+/// whether touches and clicks may reach it there; when within is given (a canvas point), only
+/// those whose masks leave that point visible.
 struct UiVisit {
     GameObject& object;
     RectTransform& rect;
@@ -105,7 +108,8 @@ struct UiVisit {
     bool blocksRaycasts;
     bool interactable;
 };
-void WalkCanvas(Canvas& canvas, const std::function<void(const UiVisit&)>& visit);
+void WalkCanvas(Canvas& canvas, const std::function<void(const UiVisit&)>& visit,
+                std::optional<Vec2> within = std::nullopt);
 
 /// Whether the controls at the object are in play: no group above it switches them off.
 bool GroupsAllowInteraction(const GameObject& object);
