@@ -9,7 +9,7 @@ class ImageTest : public ::testing::Test, public RenderedUi {
 protected:
     /// An image in a square of 600 units in the middle of the canvas.
     UiImage& Square(const char* sprite, ImageType type, Color color = RED) {
-        RectTransform& rect = Element(root(), "Image", Vec2(0.5f), Vec2(0.0f), {600.0f, 600.0f});
+        UiRect& rect = Element(root(), "Image", Vec2(0.5f), Vec2(0.0f), {600.0f, 600.0f});
         return rect.gameObject().AddBehaviour<UiImage>(sheet.Find(sprite), type, color);
     }
     /// The pixel at a point of the square, in units from its top left.
