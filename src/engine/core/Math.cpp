@@ -30,11 +30,24 @@ float MoveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
-Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistance) {
-    const Vec2 offset = target - current;
+namespace {
+
+template <class Vec>
+Vec MoveTowardsPoint(Vec current, Vec target, float maxDistance) {
+    const Vec offset = target - current;
     const float distance = glm::length(offset);
     if (distance <= maxDistance || distance == 0.0f) return target;
     return current + offset / distance * maxDistance;
+}
+
+}  // namespace
+
+Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistance) {
+    return MoveTowardsPoint(current, target, maxDistance);
+}
+
+Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) {
+    return MoveTowardsPoint(current, target, maxDistance);
 }
 
 float MoveTowardsAngle(float currentDegrees, float targetDegrees, float maxDelta) {
@@ -82,6 +95,11 @@ float Clamp01(float value) {
 float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
+Vec2 UnitOrZero(Vec2 direction) {
+    const float length = glm::length(direction);
+    return length > 0 ? direction / length : Vec2(0, 0);
+}
+
 float InverseLerp(float a, float b, float value) {
     return a == b ? 0.0f : Clamp01((value - a) / (b - a));
 }

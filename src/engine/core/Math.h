@@ -26,11 +26,17 @@ Vec2 HeadingVector(float degrees);
 /// The signed shortest turn from one heading to another, in (-180, 180].
 float DeltaAngle(float fromDegrees, float toDegrees);
 
+/// The unit vector along a direction; the zero vector (no direction) stays zero.
+Vec2 UnitOrZero(Vec2 direction);
+
 /// Moves a value toward a target by at most maxDelta; never overshoots.
 float MoveTowards(float current, float target, float maxDelta);
 
 /// Moves a point toward a target by at most maxDistance; never overshoots.
 Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistance);
+
+/// Moves a 3D point toward a target by at most maxDistance along the straight line; never overshoots.
+Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance);
 
 /// Turns a heading toward a target heading by at most maxDelta degrees along the shorter arc.
 /// The result lands exactly on the target once it is within reach.
