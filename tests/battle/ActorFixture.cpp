@@ -1,6 +1,7 @@
 #include "ActorFixture.h"
 
 #include "RoomFixture.h"
+#include "combat/CombatFixture.h"
 #include "engine/scene/Transform.h"
 
 namespace battle::testing {
@@ -9,6 +10,12 @@ namespace {
 
 constexpr float SENSOR_MARGIN = 0.05f;  // the hit box is this much larger than the body
 constexpr float BORDER = 1;             // thickness of the walls round the room
+// The combat tests' plain run stats: what the damage path reads.
+struct PlainStats : CombatFixture {
+    using CombatFixture::GivePlainStats;
+};
+
+constexpr std::size_t MAX_RECORDS = 16;  // of each kind a test adds
 
 }  // namespace
 
@@ -16,6 +23,8 @@ ActorTest::ActorTest() : world({.clock = clock, .random = random, .resources = n
     world.LoadBootScene("Boot");
     ContextsIdExtensions::SubscribeId(contexts);
 
+    library().enemies->reserve(MAX_RECORDS);  // records are borrowed by pointer
+    library().bullets->reserve(MAX_RECORDS);
     library().globals = LibGlobals{.enemyHealthCoef = 1};
     library().boost = LibBoost{.max = 10, .killAdd = 1};
     library().player.emplace();
@@ -35,21 +44,19 @@ ActorTest::ActorTest() : world({.clock = clock, .random = random, .resources = n
     ProgressContext& progress = contexts.progress();
     progress.ReplacePlayerState(100.0f);
     ProgressEntity& run = *progress.playerStateEntity();
+    PlainStats::GivePlainStats(run);
     run.AddSpeedStat(3.0f, 3.0f);
     run.AddRotationSpeed(10.0f, 10.0f);
     run.AddStartSpeedStat(1.0f);
-    run.AddAttackStat(10.0f, 10.0f);
     run.AddBerserkAttackStat(0.0f, 0.0f);
     run.AddAttackSpeedStat(2.0f, 2.0f);
     run.AddBerserkAttackSpeedStat(0.0f, 0.0f);
     run.AddAxeSpeedStat(8.0f, 8.0f);
     run.AddAxeBounceStat(1, 1);
-    run.AddChainStat(0, 0.0f);
     run.AddMultiShotStat(0.5f);
     run.AddKillHealStat(0.0f);
     run.AddFrostStat(1.0f, 0.5f, 0.8f);
     run.AddEnemyHealthCoef(1.0f);
-    run.AddUpgradeLogic(UpgradeLogicType::NONE);
     progress.SetBoost(engine::Vec2(0.0f), 0.0f, 0.0f, 1.0f, 1.0f);
 }
 
@@ -73,10 +80,9 @@ void ActorTest::Room(const std::vector<std::string>& rows) {
 }
 
 void ActorTest::Clear() {
-    for (GameEntity& entity : engine::GroupSnapshot<GameEntity>(game().GetGroup(GameMatcher::View())))
+    for (GameEntity& entity : engine::GroupSnapshot<GameEntity>(game().GetGroup(GameMatcher::Id())))
         entity.isDestroyed(true);
     RemoveDestroyed();
-    if (game().hasLevel()) game().RemoveLevel();
     world.RunFrame(0);  // the views' objects go at the end of the frame
     sounds.clear();
 }
@@ -155,11 +161,13 @@ void ActorTest::Release() {
 }
 
 LibEnemy& ActorTest::AddEnemyRecord(LibEnemy enemy) {
+    EXPECT_LT(library().enemies->size(), MAX_RECORDS);
     library().enemies->push_back(std::move(enemy));
     return *library().enemies->back();
 }
 
 LibBullet& ActorTest::AddBulletRecord(LibBullet bullet) {
+    EXPECT_LT(library().bullets->size(), MAX_RECORDS);
     library().bullets->push_back(std::move(bullet));
     return *library().bullets->back();
 }
