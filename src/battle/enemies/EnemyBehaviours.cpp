@@ -335,7 +335,8 @@ bool Spawn(EnemyTurn& turn, EnemyLogicState& state) {
     const int wanted = IntP(state, 1);
     if (state.value1 >= P(state, 3) && wanted >= 1) {
         const engine::Vec2 size = turn.level.room->size;
-        const LibBlockGrid& cells = *turn.level.room->blocks;
+        const LibBlockGrid noCells;  // a room without a grid has only floor
+        const LibBlockGrid& cells = turn.level.room->blocks ? *turn.level.room->blocks : noCells;
         int made = 0;
         for (int attempt = 0; attempt < MAX_ATTEMPTS && made < wanted; ++attempt) {
             const engine::Vec2 around =

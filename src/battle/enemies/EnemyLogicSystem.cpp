@@ -244,11 +244,10 @@ void EnemyLogicSystem::StartDeath(GameEntity& enemy) {
     _progress.boost()->to += library.boost->killAdd / library.boost->max;
     DropExtensions::GenerateDrop(_game, _profile, _progress, enemy, library, _services);
     RageExtension::AddEnemyKillRage(_progress, _game, library);
-    if (UpgradeExtensions::UpgradeLogicActive(_progress, UpgradeLogicType::KILL_HEAL)) {
-        GameEntity& hero = *_game.playerEntity();
-        BattleExtensions::Heal(_game, hero,
-                               _progress.playerStateEntity()->killHealStat()->value * hero.health()->max);
-    }
+    GameEntity* hero = _game.playerEntity();
+    if (hero != nullptr && UpgradeExtensions::UpgradeLogicActive(_progress, UpgradeLogicType::KILL_HEAL))
+        BattleExtensions::Heal(_game, *hero,
+                               _progress.playerStateEntity()->killHealStat()->value * hero->health()->max);
 }
 
 void EnemyLogicSystem::Dying(GameEntity& enemy, float dt) {

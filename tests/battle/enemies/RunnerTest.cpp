@@ -138,6 +138,17 @@ TEST_F(RunnerTest, ADeadEnemyShrinksForHalfASecondAndIsGone) {
     EXPECT_EQ(frames, 30) << "0.5 s of game time";
 }
 
+TEST_F(RunnerTest, AKillHealsTheHeroWithKillHeal) {
+    stats().killHealStat()->value = 0.1f;
+    stats().ReplaceUpgradeLogic(UpgradeLogicType::KILL_HEAL);
+    hero->health()->current = 50;
+    GameEntity& enemy = Enemy(Kind({Logic(Type::DELAY, {LONG})}), {0, 3});
+    enemy.isSpawned(true);
+    enemy.health()->current = 0;
+    Frame();
+    EXPECT_FLOAT_EQ(hero->health()->current, 60) << "a tenth of his maximum";
+}
+
 TEST_F(RunnerTest, AFrozenEnemyIsStillKnockedBackAndTheKnockBackDecays) {
     GameEntity& enemy = Enemy(Kind({Logic(Type::MOVE_TO_PLAYER_DIRECTLY)}), {0, 3});
     enemy.AddFreeze(LONG);
