@@ -84,6 +84,27 @@ TEST_F(HeroMoveTest, WalksThroughAGapOneCellWideUnderBothSchemes) {
     }
 }
 
+TEST_F(HeroMoveTest, AnIdleHeroTurnsTowardHisSteeringCellFasterTheNearerTheWall) {
+    struct Case {
+        float y;        // the wall's face is at 4, the cast's circle has radius 0.5
+        float maxTurn;  // degrees this frame
+        bool keepsCell;
+    };
+    for (const Case& c : {Case{2.5f, (1 - 1.0f / 1.28f) * 512 * FRAME, true}, Case{2.0f, 0, false}}) {
+        SCOPED_TRACE(c.y);
+        Clear();
+        Room({".......", "#######", ".......", ".......", ".......", "......."});
+        GameEntity& hero = Hero({0, c.y});
+        const LevelData& level = *game().level()->data;
+        hero.ReplaceTargetMoveBlock(&level.blocks.at(5, 3));  // two cells to his right
+        Step();
+        const float turned = -engine::Heading(hero.direction()->value);
+        EXPECT_NEAR(turned, c.maxTurn, 1e-3f) << "toward the next cell of the path, to his right";
+        EXPECT_EQ(hero.hasTargetMoveBlock() && hero.targetMoveBlock()->value != nullptr, c.keepsCell);
+        EndFrame();
+    }
+}
+
 TEST_F(HeroMoveTest, WalksOutOfAClearedRoomOnlyFromNearTheTopGap) {
     Room({".......", ".......", ".......", "......."});
     GameEntity& hero = Hero({0.3f, 3});
