@@ -1,7 +1,5 @@
 #include "battle/enemies/EnemyBehaviours.h"
 
-#include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "battle/combat/BattleExtensions.h"
@@ -91,7 +89,8 @@ void StartRunAnimation(GameEntity& enemy) {
     enemy.ReplaceMoveTrigger(true, 0);
 }
 
-/// Whether an entity that exists and is the hero entered the enemy's trigger.
+/// Whether an entity that still exists and passes `test` entered the enemy's trigger; ids of
+/// entities gone since are skipped.
 template <class Test>
 bool TriggeredBy(EnemyTurn& turn, Test test) {
     for (int id : turn.enemy.trigger()->enter) {
@@ -111,8 +110,8 @@ engine::Vec2 AimPoint(EnemyTurn& turn, const EnemyLogicState& state, const LibBu
             const float lead = bullet.activateDelay + turn.progress.boost()->value * LEAD_PER_BOOST;
             const engine::Vec2 ahead =
                 Hero(turn) + turn.hero.direction()->value * turn.playerState.speedStat()->current * lead;
-            return {std::clamp(ahead.x, 1 - size.x / 2, size.x / 2 - 1),
-                    std::clamp(ahead.y, 1.0f, size.y - 1)};
+            return {engine::Clamp(ahead.x, 1 - size.x / 2, size.x / 2 - 1),
+                    engine::Clamp(ahead.y, 1.0f, size.y - 1)};
         }
         case AttackTargetType::RANDOM: {
             const float x = turn.services.random.Range(0.0f, size.x);
@@ -146,8 +145,8 @@ engine::Vec2 TeleportTarget(EnemyTurn& turn, float reach) {
     const engine::Vec2 from = Here(turn);
     auto place = [&](GridPoint cell) {
         const engine::Vec2 centre = turn.level.CellCentre(cell);
-        return engine::Vec2{std::clamp(centre.x, -(size.x / 2 - half), size.x / 2 - half),
-                            std::clamp(centre.y, half, size.y - half)};
+        return engine::Vec2{engine::Clamp(centre.x, -(size.x / 2 - half), size.x / 2 - half),
+                            engine::Clamp(centre.y, half, size.y - half)};
     };
     const std::optional<GridPoint> cell =
         DrawCell(turn, [&](GridPoint c) { return glm::distance(from, place(c)) <= reach; });
@@ -341,8 +340,8 @@ bool Spawn(EnemyTurn& turn, EnemyLogicState& state) {
         for (int attempt = 0; attempt < MAX_ATTEMPTS && made < wanted; ++attempt) {
             const engine::Vec2 around =
                 Here(turn) + engine::HeadingVector(turn.services.random.Range(0.0f, 360.0f)) * P(state, 2);
-            const engine::Vec2 at{std::clamp(around.x, 0.5f - size.x / 2, size.x / 2 - 0.5f),
-                                  std::clamp(around.y, 0.5f, size.y - 1)};
+            const engine::Vec2 at{engine::Clamp(around.x, 0.5f - size.x / 2, size.x / 2 - 0.5f),
+                                  engine::Clamp(around.y, 0.5f, size.y - 1)};
             const GridPoint cell = RoomGrid::CellAt(size, at);
             if (cells.Contains(cell.x, cell.y) && cells.at(cell.x, cell.y)) {
                 const ContentType content = cells.at(cell.x, cell.y)->contentType;
