@@ -1,7 +1,8 @@
 #pragma once
 /// A run in a small room for the battle tests: the contexts with a library of the test's own, the
-/// level state BATTLE, a 5 x 5 open room, the hero in it, and the run-state entity with every
-/// stat at a plain starting value. Tests change the library and the stats before they act.
+/// level state BATTLE, a 5 x 5 open room, the hero in it at 50 of 100 health, and the run's stats
+/// set up from the library's hero with no equipment. Tests change the library and the stats
+/// before they act.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "RoomFixture.h"
 #include "battle/room/LevelData.h"
+#include "battle/upgrades/RunStats.h"
 #include "ecs/Contexts.h"
 #include "ecs/battle/GameComponents.h"
 #include "ecs/state/GlobalComponents.h"
@@ -22,10 +24,11 @@ protected:
 
     RunFixture() {
         ContextsIdExtensions::SubscribeId(contexts);
-        library->player.emplace();
+        library->player.emplace(BasePlayer());
         library->boost.emplace();
         library->rage.emplace();
         library->globals.emplace();
+        library->globals->invulnerabilityTtl = 1;
         global.SetLibrary(std::shared_ptr<const LibraryData>(library));
         global.SetLevelState(LevelState::BATTLE);
         global.SetTime(0.f, FRAME, FRAME, FRAME);
@@ -34,50 +37,27 @@ protected:
         hero = &game.CreateEntity();
         hero->AddPlayer(PlayerData{&*library->player, nullptr});
         hero->AddHealth(50.f, 100.f);
+        hero->AddPosition(engine::Vec2(0, 2.5f));
         hero->AddVisualSize(1.f);
         hero->AddCollisionRadius(0.5f);
         hero->AddDirection(engine::Vec2(0, 1));
         hero->AddBounceDirection(engine::Vec2(0, 0));
-        progress.ReplacePlayerState(100.f);
+        ProgressExtensions::InitStats(progress, game, profile, *library);
         state = progress.playerStateEntity();
-        GiveBaseStats(*state);
     }
 
-    /// Every stat at start = current, as a run's set-up leaves them before upgrades.
-    static void GiveBaseStats(ProgressEntity& s) {
-        s.ReplaceUpgradeLogic(UpgradeLogicType::NONE);
-        s.ReplaceUpgrades(std::vector<const LibUpgrade*>{});
-        s.ReplaceAttackStat(10.f, 10.f);
-        s.ReplaceHealthStat(100.f, 100.f);
-        s.ReplaceSpeedStat(4.f, 4.f);
-        s.ReplaceRotationSpeed(720.f, 720.f);
-        s.ReplaceAttackSpeedStat(1.f, 1.f);
-        s.ReplaceAxeSpeedStat(8.f, 8.f);
-        s.ReplaceGoldDropCoefStat(1.f, 1.f);
-        s.ReplaceItemDropChanceCoefStat(1.f, 1.f);
-        s.ReplacePlayerCollisionRadiusStat(0.5f, 0.5f);
-        s.ReplacePlayerSizeStat(1.f, 1.f);
-        s.ReplaceLevelUpHealStat(20.f, 20.f);
-        s.ReplaceHeartHealStat(30.f, 30.f);
-        s.ReplaceEvadeChanceStat(0.f, 0.f);
-        s.ReplaceBerserkAttackStat(0.f, 0.f);
-        s.ReplaceBerserkAttackSpeedStat(0.f, 0.f);
-        s.ReplaceHealthEvadeStat(0.f, 0.f);
-        s.ReplaceHeadshotChanceStat(0.f, 0.f);
-        s.ReplaceEnemyBulletSpeedStat(1.f, 1.f);
-        s.ReplaceCritChanceStat(0.f, 0.f);
-        s.ReplaceStartUpgradeStat(0, 0);
-        s.ReplaceAxeBounceStat(0, 0);
-        s.ReplaceInvulnerabilityTimeStat(1.f, 1.f);
-        s.ReplaceMeleeDefStat(1.f, 1.f);
-        s.ReplaceRangeDefStat(1.f, 1.f);
-        s.ReplaceTrapDefStat(1.f, 1.f);
-        s.ReplaceCritDamageCoefStat(2.f, 2.f);
-        s.ReplaceMeleeDmgReflectStat(0.f, 0.f);
-        s.ReplaceEnemyFlyingDmgCoefStat(1.f, 1.f);
-        s.ReplaceEnemyGroundDmgCoefStat(1.f, 1.f);
-        s.ReplaceEnemyMeleeDmgCoefStat(1.f, 1.f);
-        s.ReplaceEnemyRangeDmgCoefStat(1.f, 1.f);
+    /// A hero of round numbers; the two heal fields feed each other's stat.
+    static LibPlayer BasePlayer() {
+        LibPlayer player;
+        player.attack = 10;
+        player.health = 100;
+        player.speed = 4;
+        player.rotationSpeed = 720;
+        player.attackSpeed = 1;
+        player.weaponSpeed = 8;
+        player.heartHeal = 20;    // the level-up heal
+        player.levelUpHeal = 30;  // the heart heal
+        return player;
     }
 
     void LevelState(::LevelState value) { global.ReplaceLevelState(value); }

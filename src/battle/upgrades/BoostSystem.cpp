@@ -9,13 +9,7 @@
 
 namespace {
 
-constexpr float EASE_RATE = 5;                  // share of the gap to the target closed per second
-constexpr float SHORTEST_DIRECTION = 0.00001f;  // shorter walking vectors have no direction
-
-engine::Vec2 UnitOrZero(engine::Vec2 v) {
-    const float length = glm::length(v);
-    return length > SHORTEST_DIRECTION ? v / length : engine::Vec2(0, 0);
-}
+constexpr float EASE_RATE = 5;  // share of the gap to the target closed per second
 
 float Ease(float from, float to, float dt) {
     return engine::Lerp(from, to, engine::Clamp01(EASE_RATE * dt));
@@ -47,7 +41,7 @@ void BoostSystem::Execute() {
     const engine::Vec2 walk =
         (hero->hasDirection() ? hero->direction()->value : engine::Vec2(0, 0)) +
         (hero->hasBounceDirection() ? hero->bounceDirection()->value : engine::Vec2(0, 0));
-    const engine::Vec2 direction = UnitOrZero(walk);
+    const engine::Vec2 direction = engine::UnitOrZero(walk);
 
     float value = 0;
     float to = 0;
