@@ -1,17 +1,32 @@
 #include "profile/ProfileAnalytics.h"
 
-#include "engine/core/Log.h"
+#include "services/AnalyticsManager.h"
+
+namespace {
+
+void Upgraded(std::string_view event, std::string_view subject, const std::string& name, int level,
+              std::string_view token) {
+    AnalyticsManager* analytics = AnalyticsManager::Instance();
+    if (analytics == nullptr) return;
+    analytics->LogEvent(event, PropertyMap{{std::string(subject), name}, {"Level", level}});
+    if (level == ProfileAnalytics::TOKEN_LEVEL) analytics->ATrackEvent(token);
+}
+
+}  // namespace
 
 namespace ProfileAnalytics {
 
-void Upgraded(const std::string& event, const std::string& subject, const std::string& name, int level,
-              std::string_view token) {
-    engine::Log::Debug("{}: {} {} level {}", event, subject, name, level);
-    if (level == TOKEN_LEVEL) engine::Log::Debug("token {}", token);
+void ItemUpgraded(const std::string& name, int level) {
+    Upgraded("Upgrade item", "Item", name, level, AnalyticsManager::Prog_5);
+}
+
+void TalentUpgraded(const std::string& name, int level) {
+    Upgraded("Upgrade talent", "Talent", name, level, AnalyticsManager::Prog_6);
 }
 
 void TookTimeReward() {
-    engine::Log::Debug("Take time reward");
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+        analytics->LogEvent("Take time reward", PropertyMap{});
 }
 
 }  // namespace ProfileAnalytics

@@ -81,32 +81,34 @@ void BattleSystem::HeroHurt() {
 }
 
 void BattleSystem::BulletsOnHero(GameEntity& hero) {
-    ProgressEntity& pse = Pse(_progress);
     for (GameEntity& bullet : _bullets.Snapshot()) {
         const std::vector<int>& touched = bullet.trigger()->enter;
         for (std::size_t i = 0; i < touched.size(); ++i) {
-            GameEntity* other = ContextsExtensions::GetEntityWithId(_game, touched[i]);
-            if (other == nullptr || !other->hasPlayer()) continue;  // walls are the bullet's own affair
-            const LibBullet& lib = *bullet.bullet()->data.lib;
-            // With the room cleared a stray bullet no longer hurts.
-            if (_enemies.count() > 0) {
-                const float attack = pse.enemyAttackCoef()->value * globals().enemyAttackCoef *
-                                     BattleExtensions::PlayerRangeDefense(pse, hero) * bullet.attack()->value;
-                const DamageResult result = BattleExtensions::BulletDamage(_game, _profile, pse, bullet, hero,
-                                                                           attack, false, _services);
-                if (result.hit) {
-                    HeroHurt();
-                    _progress.statisticsRoom()->bulletDamage[lib.id] += result.damage;
-                }
-            }
-            if (lib.destroyOnCollision) bullet.isDestroyed(true);
-            Splash(_game, bullet.position()->value);
-            if (Active(_progress, UpgradeLogicType::PLAYER_DMG_ENEMY_FREEZE)) {
-                if (GameEntity* shooter = ContextsExtensions::GetEntityWithId(_game, bullet.owner()->value))
-                    FreezeEnemy(*shooter);
-            }
+            const GameEntity* other = ContextsExtensions::GetEntityWithId(_game, touched[i]);
+            if (other != nullptr && other->hasPlayer()) BulletHit(hero, bullet);  // walls are BulletSystem's
         }
     }
+}
+
+void BattleSystem::BulletHit(GameEntity& hero, GameEntity& bullet) {
+    ProgressEntity& pse = Pse(_progress);
+    const LibBullet& lib = *bullet.bullet()->data.lib;
+    // With the room cleared a stray bullet no longer hurts.
+    if (_enemies.count() > 0) {
+        const float attack = pse.enemyAttackCoef()->value * globals().enemyAttackCoef *
+                             BattleExtensions::PlayerRangeDefense(pse, hero) * bullet.attack()->value;
+        const DamageResult result =
+            BattleExtensions::BulletDamage(_game, _profile, pse, bullet, hero, attack, false, _services);
+        if (result.hit) {
+            HeroHurt();
+            _progress.statisticsRoom()->bulletDamage[lib.id] += result.damage;
+        }
+    }
+    if (lib.destroyOnCollision) bullet.isDestroyed(true);
+    Splash(_game, bullet.position()->value);
+    if (!Active(_progress, UpgradeLogicType::PLAYER_DMG_ENEMY_FREEZE)) return;
+    if (GameEntity* shooter = ContextsExtensions::GetEntityWithId(_game, bullet.owner()->value))
+        FreezeEnemy(*shooter);
 }
 
 void BattleSystem::FreezeEnemy(GameEntity& enemy) {

@@ -20,6 +20,7 @@ public:
 
 private:
     void BulletsOnHero(GameEntity& hero);
+    void BulletHit(GameEntity& hero, GameEntity& bullet);
     void WeaponsOnEnemies(GameEntity& hero);
     void WeaponHit(GameEntity& hero, GameEntity& weapon, GameEntity& target);
     void ChainOn(GameEntity& weapon, GameEntity& target);

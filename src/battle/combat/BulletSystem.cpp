@@ -54,7 +54,8 @@ void BulletSystem::AdvancePhase(GameEntity& bullet, float dt) {
         bullet.isDestroyed(true);
         return;
     }
-    // The overshoot of the activation delay is added to the active time, as the game always had it.
+    // Delay is at or below 0 here, so the frame's overshoot lengthens the active time (by less than
+    // a frame) rather than shortening it.
     const float activeTime = Lib(bullet).activeTime - delay.value;
     bullet.ReplaceActive(true);
     bullet.ReplaceDelay(activeTime);

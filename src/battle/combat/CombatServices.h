@@ -2,7 +2,8 @@
 /// What the combat rules need from outside the simulation: the run's random generator, hit and
 /// pickup sounds, the wall ray that bouncing bullets reflect on, and the save file that keeps the
 /// hero's health after every hit. Everything is borrowed; the application wires it to the engine
-/// once, and tests wire it to their own fakes.
+/// once, and tests wire it to their own fakes. The systems that take it keep a reference, so it
+/// must outlive them.
 
 #include <functional>
 #include <optional>

@@ -24,7 +24,7 @@ template <class Component>
 void DamageOverTime::Renew(GameEntity& target, float duration, float interval, float damage) {
     const auto* running = target.Get<Component>(Status<Component>::index);
     const float time = running != nullptr ? running->time : 0;
-    // The countdown already holds `time` of the current interval, so it is owed back.
+    // The time since the last tick is added back, so the full duration runs from that tick.
     Start<Component>(target, duration + time, interval, damage, time);
 }
 

@@ -110,7 +110,7 @@ bool Upgrade(ItemProfile& item, Contexts& contexts) {
     if (const LibItem* scroll = ScrollOf(item, ld))
         ProfileExtensions::MinusItem(contexts.profile(), *scroll, price.scroll);
     item.level += 1;
-    ProfileAnalytics::Upgraded("Upgrade item", "Item", item.lib->name.value_or(""), item.level, LEVEL_TOKEN);
+    ProfileAnalytics::ItemUpgraded(item.lib->name.value_or(""), item.level);
     TutorialComponent& tutorial = *contexts.profile().tutorial();
     tutorial.itemMaxLevel = std::max(tutorial.itemMaxLevel, item.level);
     return true;
@@ -140,7 +140,8 @@ bool Salvage(const std::shared_ptr<ItemProfile>& item, Contexts& contexts) {
     ProfileContext& profile = contexts.profile();
     const SalvageCur amount = GetSalvageCur(*item, contexts);
     ProfileExtensions::AddGold(profile, contexts.global(), amount.gold);
-    if (const LibItem* scroll = ScrollOf(*item, ld)) ProfileExtensions::AddItem(profile, *scroll, amount.scroll);
+    if (const LibItem* scroll = ScrollOf(*item, ld))
+        ProfileExtensions::AddItem(profile, *scroll, amount.scroll);
     auto& bag = profile.bag()->value;
     if (auto found = std::ranges::find(bag, item); found != bag.end()) bag.erase(found);
     EquipComponent& equip = *profile.equip();

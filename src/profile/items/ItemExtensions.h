@@ -27,10 +27,6 @@ struct SalvageCur {
 
 namespace ItemExtensions {
 
-/// The attribution token of an upgrade that reaches ProfileAnalytics::TOKEN_LEVEL.
-constexpr const char* LEVEL_TOKEN = "zd8kmy";
-
-
 bool Equipable(const ItemProfile& item);
 bool CanSalvage(const ItemProfile& item);
 bool IsColorMax(const ItemProfile& item);

@@ -81,11 +81,13 @@ int ItemCount(ProfileContext& context, const LibItem& lItem) {
         const ItemProfile* stack = FindStack(context, lItem);
         return stack ? stack->count : 0;
     }
-    return static_cast<int>(std::ranges::count_if(Bag(context), [&](const auto& entry) { return IsOf(entry, lItem); }));
+    return static_cast<int>(
+        std::ranges::count_if(Bag(context), [&](const auto& entry) { return IsOf(entry, lItem); }));
 }
 
 std::shared_ptr<ItemProfile> NewItem(const LibItem& lItem) {
-    return std::make_shared<ItemProfile>(ItemProfile{.lib = &lItem, .level = 1, .color = ColorType::WHITE, .count = 0});
+    return std::make_shared<ItemProfile>(
+        ItemProfile{.lib = &lItem, .level = 1, .color = ColorType::WHITE, .count = 0});
 }
 
 ItemProfile* FindStack(ProfileContext& context, const LibItem& lItem) {

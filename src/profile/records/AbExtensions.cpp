@@ -33,7 +33,8 @@ int BestRun(const DungeonsComponent& dungeons, int index) {
 
 void RaiseBestRun(DungeonsComponent& dungeons, int index, int floors) {
     if (index < 0) return;
-    if (index >= static_cast<int>(dungeons.bestRuns.size())) dungeons.bestRuns.resize(static_cast<std::size_t>(index) + 1, 0);
+    if (index >= static_cast<int>(dungeons.bestRuns.size()))
+        dungeons.bestRuns.resize(static_cast<std::size_t>(index) + 1, 0);
     int& best = dungeons.bestRuns[static_cast<std::size_t>(index)];
     if (best < floors) best = floors;
 }

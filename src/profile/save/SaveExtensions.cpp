@@ -32,8 +32,8 @@ SaveArray<T> NoneWhenEmpty(const std::vector<T>& list) {
 BagSaveData SaveBag(const BagComponent& bag) {
     BagSaveData data{.items = std::vector<std::optional<ItemSaveData>>{}};
     for (const auto& item : bag.value) {
-        data.items->push_back(ItemSaveData{.itemId = item->lib->id, .level = item->level, .count = item->count,
-                                           .color = item->color});
+        data.items->push_back(ItemSaveData{
+            .itemId = item->lib->id, .level = item->level, .count = item->count, .color = item->color});
     }
     return data;
 }
@@ -59,7 +59,8 @@ TalentsSaveData SaveTalents(const TalentsComponent& talents) {
 }
 
 ShopSaveData SaveShop(const ShopComponent& shop) {
-    ShopSaveData data{.iapBuyCount = shop.iapBuyCount, .itemStates = std::vector<std::optional<ShopItemStateSaveData>>{}};
+    ShopSaveData data{.iapBuyCount = shop.iapBuyCount,
+                      .itemStates = std::vector<std::optional<ShopItemStateSaveData>>{}};
     for (const ShopItemState& state : shop.itemStates) {
         data.itemStates->push_back(ShopItemStateSaveData{.iid = state.lib->id,
                                                          .longVals = NoneWhenEmpty(state.longVals),
@@ -83,7 +84,8 @@ RunProgressSaveData SaveRunProgress(const RunProgressComponent& run) {
 
 // ---- Records to components, in the order the load needs ----------------------------------------
 
-void LoadCurrencies(ProfileContext& context, const LibraryData& ld, const std::optional<CurrencySaveData>& c) {
+void LoadCurrencies(ProfileContext& context, const LibraryData& ld,
+                    const std::optional<CurrencySaveData>& c) {
     const LibGlobals& globals = ProfileLibrary::Globals(ld);
     context.ReplaceCrystal(c ? c->crystal : 0);
     context.ReplaceGold(c ? c->gold : globals.startGold);
@@ -101,8 +103,10 @@ void LoadBag(ProfileContext& context, const LibraryData& ld, const std::optional
     bag.clear();
     for (const std::optional<ItemSaveData>& saved : OrEmpty(data->items)) {
         if (!saved) continue;
-        bag.push_back(std::make_shared<ItemProfile>(ItemProfile{
-            .lib = ld.GetItem(saved->itemId), .level = saved->level, .color = saved->color, .count = saved->count}));
+        bag.push_back(std::make_shared<ItemProfile>(ItemProfile{.lib = ld.GetItem(saved->itemId),
+                                                                .level = saved->level,
+                                                                .color = saved->color,
+                                                                .count = saved->count}));
     }
 }
 
@@ -113,7 +117,8 @@ void LoadEquip(ProfileContext& context, const LibraryData& ld, const std::option
         if (!data) {
             // A new player: the library's default equipment joins the bag and is worn.
             const LibPlayer& player = ProfileLibrary::Player(ld);
-            const std::array<int, 4> defaults = {player.defWeapon, player.defArmor, player.defRing, player.defBoots};
+            const std::array<int, 4> defaults = {player.defWeapon, player.defArmor, player.defRing,
+                                                 player.defBoots};
             for (std::size_t slot = 0; slot < slots.size(); ++slot) {
                 const LibItem* lib = defaults[slot] == EMPTY_SLOT ? nullptr : ld.GetItem(defaults[slot]);
                 if (lib == nullptr) continue;
@@ -125,7 +130,8 @@ void LoadEquip(ProfileContext& context, const LibraryData& ld, const std::option
     if (!data) return;
     EquipComponent& equip = *context.equip();
     const auto take = [&](std::shared_ptr<ItemProfile>& slot, int position) {
-        if (position >= 0 && position < static_cast<int>(bag.size())) slot = bag[static_cast<std::size_t>(position)];
+        if (position >= 0 && position < static_cast<int>(bag.size()))
+            slot = bag[static_cast<std::size_t>(position)];
     };
     take(equip.weapon, data->weapon);
     take(equip.armor, data->armor);
@@ -147,17 +153,20 @@ void LoadTalents(ProfileContext& context, const LibraryData& ld, const std::opti
     if (data) {
         talents.clear();
         for (const std::optional<TalentSaveData>& saved : OrEmpty(data->talents)) {
-            if (saved) talents.push_back(TalentProfile{.lib = ld.GetTalent(saved->talentId), .level = saved->level});
+            if (saved)
+                talents.push_back(TalentProfile{.lib = ld.GetTalent(saved->talentId), .level = saved->level});
         }
     }
     for (const LibTalent& lib : LibEntries(ld.talents)) {
-        const bool held = std::ranges::any_of(talents, [&](const TalentProfile& talent) { return talent.lib == &lib; });
+        const bool held =
+            std::ranges::any_of(talents, [&](const TalentProfile& talent) { return talent.lib == &lib; });
         if (!held) talents.push_back(TalentExtensions::NewTalent(lib));
     }
 }
 
 void LoadTutorial(ProfileContext& context, const std::optional<TutorialSaveData>& data) {
-    if (!context.hasTutorial()) context.SetTutorial(std::vector<int>{}, true, false, std::vector<int>{}, 0, 0, 0);
+    if (!context.hasTutorial())
+        context.SetTutorial(std::vector<int>{}, true, false, std::vector<int>{}, 0, 0, 0);
     if (!data) return;
     TutorialComponent& tutorial = *context.tutorial();
     tutorial.completedRooms = OrEmpty(data->completedRooms);
@@ -169,7 +178,8 @@ void LoadTutorial(ProfileContext& context, const std::optional<TutorialSaveData>
     tutorial.talentMaxLevel = data->talentMaxLevel;
 }
 
-void LoadDungeons(ProfileContext& context, const LibraryData& ld, const std::optional<DungeonsSaveData>& data) {
+void LoadDungeons(ProfileContext& context, const LibraryData& ld,
+                  const std::optional<DungeonsSaveData>& data) {
     if (!context.hasDungeons()) context.SetDungeons(0, std::vector<int>{}, 0, 0);
     DungeonsComponent& dungeons = *context.dungeons();
     if (data) {
@@ -213,7 +223,8 @@ void LoadStatistics(ProfileContext& context, const std::optional<StatisticsSaveD
 void LoadRunProgress(ProfileContext& context, const std::optional<RunProgressSaveData>& data) {
     if (!data) return;
     if (!context.hasRunProgress())
-        context.SetRunProgress(std::vector<int>{}, 0.0f, 0, 0, 0, 0, 0, std::map<int, int>{}, std::vector<int>{});
+        context.SetRunProgress(std::vector<int>{}, 0.0f, 0, 0, 0, 0, 0, std::map<int, int>{},
+                               std::vector<int>{});
     RunProgressComponent& run = *context.runProgress();
     run.upgrades = OrEmpty(data->upgrades);
     run.health = data->health;
@@ -246,7 +257,8 @@ SaveData ReadFile(SaveFile& file, const LibraryData& ld) {
         return {};
     }
     std::vector<std::string> mends;
-    if (document.trailingBytes > 0) mends.push_back(fmt::format("{} bytes after the profile are ignored", document.trailingBytes));
+    if (document.trailingBytes > 0)
+        mends.push_back(fmt::format("{} bytes after the profile are ignored", document.trailingBytes));
     if (!document.root) mends.push_back("the profile is nil, so a new one starts");
     SaveData data = document.root.value_or(SaveData{});
     for (std::string& mend : SaveRepair::Fit(data, ld)) mends.push_back(std::move(mend));
@@ -315,7 +327,8 @@ void Load(ProfileContext& context, const LibraryData& ld, SaveFile& file, const 
     FromSaveData(context, ld, ReadFile(file, ld), clock.Now());
 }
 
-void ResetProgress(ProfileContext& context, const LibraryData& ld, SaveFile& file, const engine::LocalClock& clock) {
+void ResetProgress(ProfileContext& context, const LibraryData& ld, SaveFile& file,
+                   const engine::LocalClock& clock) {
     file.Delete();
     context.RemoveBag();
     context.RemoveTalents();

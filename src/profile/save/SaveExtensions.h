@@ -25,7 +25,8 @@ void Load(ProfileContext& context, const LibraryData& ld, SaveFile& file, const 
 
 /// Deletes the file and makes the profile a new player's: the currencies are replaced with the
 /// start values, every other record is made anew on new entities. Then saves.
-void ResetProgress(ProfileContext& context, const LibraryData& ld, SaveFile& file, const engine::LocalClock& clock);
+void ResetProgress(ProfileContext& context, const LibraryData& ld, SaveFile& file,
+                   const engine::LocalClock& clock);
 
 /// The profile as the file holds it.
 SaveData ToSaveData(ProfileContext& context);

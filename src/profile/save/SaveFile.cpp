@@ -7,7 +7,10 @@
 SaveFile::SaveFile(std::filesystem::path dataFolder) : _path(std::move(dataFolder) / FILE_NAME) {}
 
 bool SaveFile::Exists() const {
-    return engine::Files::Exists(_path);
+    // Anything at the path counts, so that what can't be read as a file stops start-up instead of
+    // being taken for a new player's first start.
+    std::error_code error;
+    return std::filesystem::exists(_path, error) || error;
 }
 
 bool SaveFile::IsOversized() const {
@@ -19,7 +22,8 @@ bool SaveFile::IsOversized() const {
 std::optional<std::string> SaveFile::Read() const {
     if (!Exists()) return std::nullopt;
     std::string error;
-    std::optional<std::string> bytes = engine::Files::ReadAll(_path, &error, SaveSerializer::MAX_DOCUMENT_BYTES);
+    std::optional<std::string> bytes =
+        engine::Files::ReadAll(_path, &error, SaveSerializer::MAX_DOCUMENT_BYTES);
     if (!bytes) throw SaveFileError(fmt::format("The save file {} can't be read: {}", _path.string(), error));
     return bytes;
 }
@@ -27,8 +31,8 @@ std::optional<std::string> SaveFile::Read() const {
 bool SaveFile::Write(std::string_view bytes) {
     std::string error;
     if (!engine::Files::WriteAll(_path, bytes, &error)) {
-        engine::Log::Error("The profile could not be saved to {}: {}. The previous save is kept.", _path.string(),
-                           error);
+        engine::Log::Error("The profile could not be saved to {}: {}. The previous save is kept.",
+                           _path.string(), error);
         return false;
     }
     ++_writes;
@@ -45,7 +49,9 @@ bool SaveFile::Delete() {
 void SaveFile::KeepDamagedCopy(std::string_view reason) {
     std::string error;
     if (std::optional<std::filesystem::path> copy = engine::Files::CopyAside(_path, DAMAGED_NAME, &error))
-        engine::Log::Warning("The save file {} {}; a copy is kept as {}.", _path.string(), reason, copy->string());
+        engine::Log::Warning("The save file {} {}; a copy is kept as {}.", _path.string(), reason,
+                             copy->string());
     else
-        engine::Log::Error("The save file {} {}, and no copy could be kept: {}", _path.string(), reason, error);
+        engine::Log::Error("The save file {} {}, and no copy could be kept: {}", _path.string(), reason,
+                           error);
 }

@@ -29,6 +29,7 @@ public:
     explicit SaveFile(std::filesystem::path dataFolder);
 
     const std::filesystem::path& path() const { return _path; }
+    /// Something is at the path (a file, or whatever else may block it).
     bool Exists() const;
     /// Larger than any save: not one, and not to be loaded into memory.
     bool IsOversized() const;

@@ -34,7 +34,11 @@ struct CurrencySaveData {
 
     template <typename Self, typename Key>
     static void Keys(Self& self, Key&& key) {
-        key(self.gold); key(self.crystal); key(self.energy); key(self.energyRestoreTime); key(self.freeRevive);
+        key(self.gold);
+        key(self.crystal);
+        key(self.energy);
+        key(self.energyRestoreTime);
+        key(self.freeRevive);
     }
 };
 
@@ -46,7 +50,10 @@ struct ItemSaveData {
 
     template <typename Self, typename Key>
     static void Keys(Self& self, Key&& key) {
-        key(self.itemId); key(self.level); key(self.count); key(self.color);
+        key(self.itemId);
+        key(self.level);
+        key(self.count);
+        key(self.color);
     }
 };
 
@@ -68,7 +75,10 @@ struct EquipSaveData {
 
     template <typename Self, typename Key>
     static void Keys(Self& self, Key&& key) {
-        key(self.weapon); key(self.armor); key(self.ring); key(self.boots);
+        key(self.weapon);
+        key(self.armor);
+        key(self.ring);
+        key(self.boots);
     }
 };
 
@@ -78,7 +88,8 @@ struct TalentSaveData {
 
     template <typename Self, typename Key>
     static void Keys(Self& self, Key&& key) {
-        key(self.talentId); key(self.level);
+        key(self.talentId);
+        key(self.level);
     }
 };
 
@@ -102,8 +113,12 @@ struct TutorialSaveData {
 
     template <typename Self, typename Key>
     static void Keys(Self& self, Key&& key) {
-        key(self.completedRooms); key(self.firstStart); key(self.reward); key(self.completedTutorials),
-            key(self.fixedUpgradeIndex); key(self.itemMaxLevel); key(self.talentMaxLevel);
+        key(self.completedRooms);
+        key(self.firstStart);
+        key(self.reward);
+        key(self.completedTutorials), key(self.fixedUpgradeIndex);
+        key(self.itemMaxLevel);
+        key(self.talentMaxLevel);
     }
 };
 
@@ -115,7 +130,11 @@ struct DungeonsSaveData {
 
     template <typename Self, typename Key>
     static void Keys(Self& self, Key&& key) {
-        key(RESERVED_KEY); key(self.runs); key(self.bestRuns); key(self.currentDungeonIndex); key(self.progress);
+        key(RESERVED_KEY);
+        key(self.runs);
+        key(self.bestRuns);
+        key(self.currentDungeonIndex);
+        key(self.progress);
     }
 };
 
@@ -125,7 +144,9 @@ struct AbSaveData {
 
     template <typename Self, typename Key>
     static void Keys(Self& self, Key&& key) {
-        key(self.version); key(RESERVED_KEY); key(self.group);
+        key(self.version);
+        key(RESERVED_KEY);
+        key(self.group);
     }
 };
 
@@ -139,7 +160,10 @@ struct ShopItemStateSaveData {
 
     template <typename Self, typename Key>
     static void Keys(Self& self, Key&& key) {
-        key(self.iid); key(self.longVals); key(self.intVals); key(self.boolVals);
+        key(self.iid);
+        key(self.longVals);
+        key(self.intVals);
+        key(self.boolVals);
     }
 };
 
@@ -149,7 +173,8 @@ struct ShopSaveData {
 
     template <typename Self, typename Key>
     static void Keys(Self& self, Key&& key) {
-        key(self.iapBuyCount); key(self.itemStates);
+        key(self.iapBuyCount);
+        key(self.itemStates);
     }
 };
 
@@ -175,8 +200,15 @@ struct RunProgressSaveData {
 
     template <typename Self, typename Key>
     static void Keys(Self& self, Key&& key) {
-        key(self.upgrades); key(self.health); key(self.floorIndex); key(self.dungeonIndex); key(self.level),
-            key(self.experience); key(self.gold); key(RESERVED_KEY); key(self.completedRooms); key(self.drops);
+        key(self.upgrades);
+        key(self.health);
+        key(self.floorIndex);
+        key(self.dungeonIndex);
+        key(self.level), key(self.experience);
+        key(self.gold);
+        key(RESERVED_KEY);
+        key(self.completedRooms);
+        key(self.drops);
     }
 };
 
@@ -195,8 +227,14 @@ struct SaveData {
 
     template <typename Self, typename Key>
     static void Keys(Self& self, Key&& key) {
-        key(self.currency); key(self.bag); key(self.equip); key(self.talents); key(self.tutorial),
-            key(self.dungeons); key(RESERVED_KEY); key(self.ab); key(self.shop); key(self.statistics),
-            key(self.runProgress);
+        key(self.currency);
+        key(self.bag);
+        key(self.equip);
+        key(self.talents);
+        key(self.tutorial), key(self.dungeons);
+        key(RESERVED_KEY);
+        key(self.ab);
+        key(self.shop);
+        key(self.statistics), key(self.runProgress);
     }
 };

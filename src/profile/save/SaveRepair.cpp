@@ -85,7 +85,8 @@ private:
               fmt::format("bag item {}: colour", at));
         item.color = static_cast<ColorType>(color);
         const ItemProfile profile{.lib = &lib, .level = item.level, .color = item.color, .count = item.count};
-        Clamp(item.level, 1, ItemExtensions::GetMaxLevel(profile, _ld), fmt::format("bag item {}: level", at));
+        Clamp(item.level, 1, ItemExtensions::GetMaxLevel(profile, _ld),
+              fmt::format("bag item {}: level", at));
         if (!lib.Equipable()) Clamp(item.count, 0, item.count, fmt::format("bag item {}: count", at));
     }
 
@@ -131,7 +132,8 @@ private:
         if (!_data.bag) _data.bag.emplace();
         if (!_data.bag->items) _data.bag->items.emplace();
         weapon = static_cast<int>(_data.bag->items->size());
-        _data.bag->items->push_back(ItemSaveData{.itemId = defWeapon, .level = 1, .count = 0, .color = ColorType::WHITE});
+        _data.bag->items->push_back(
+            ItemSaveData{.itemId = defWeapon, .level = 1, .count = 0, .color = ColorType::WHITE});
         Mend("the empty weapon slot takes a new item {}", defWeapon);
     }
 
@@ -204,8 +206,12 @@ private:
                 Mend("offer {}: the timed reward's state was empty and starts anew", state->iid);
                 continue;
             }
-            if (state->longVals) Clamp((*state->longVals)[0], std::int64_t{0}, (*state->longVals)[0], fmt::format("offer {}: the last take", state->iid));
-            if (state->intVals) Clamp((*state->intVals)[0], 0, (*state->intVals)[0], fmt::format("offer {}: the takes of the day", state->iid));
+            if (state->longVals)
+                Clamp((*state->longVals)[0], std::int64_t{0}, (*state->longVals)[0],
+                      fmt::format("offer {}: the last take", state->iid));
+            if (state->intVals)
+                Clamp((*state->intVals)[0], 0, (*state->intVals)[0],
+                      fmt::format("offer {}: the takes of the day", state->iid));
         }
     }
 
@@ -220,7 +226,8 @@ private:
     }
 
     const char* WhyRunCantContinue(const RunProgressSaveData& run) const {
-        if (run.dungeonIndex < 0 || run.dungeonIndex >= DungeonCount()) return "its dungeon index is out of range";
+        if (run.dungeonIndex < 0 || run.dungeonIndex >= DungeonCount())
+            return "its dungeon index is out of range";
         const LibAbGroup* group = _data.ab ? _ld.GetAbGroup(_data.ab->group) : nullptr;
         if (group == nullptr) group = _ld.GetAbGroup(DungeonsExtensions::FALLBACK_GROUP_ID);
         const AbComponent ab{.version = 0, .group = group};

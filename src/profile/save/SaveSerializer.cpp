@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <msgpack.hpp>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -17,7 +18,9 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 
 /// A record type: one that lists its keys.
 template <typename T>
-concept Record = requires(T& record) { T::Keys(record, [](auto&) {}); };
+concept Record = requires(T& record) {
+    T::Keys(record, [](auto&) {});
+};
 
 // ---- Writing -----------------------------------------------------------------------------------
 
@@ -44,13 +47,20 @@ int KeyCount() {
 
 class Writer {
 public:
-    explicit Writer(Packer& packer) : _packer(packer) {}
+    Writer(Packer& packer, msgpack::sbuffer& buffer) : _packer(packer), _buffer(buffer) {}
 
     void operator()(ReservedKey) { _packer.pack_nil(); }
     void operator()(bool value) { value ? _packer.pack_true() : _packer.pack_false(); }
     void operator()(int value) { _packer.pack_int(value); }
     void operator()(std::int64_t value) { _packer.pack_int64(value); }
-    void operator()(float value) { _packer.pack_float(value); }
+    /// Always float32, even when whole: the packer would write a whole float as an integer.
+    void operator()(float value) {
+        constexpr char FLOAT32 = '\xca';
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+        const char bytes[] = {FLOAT32, static_cast<char>(bits >> 24), static_cast<char>(bits >> 16),
+                              static_cast<char>(bits >> 8), static_cast<char>(bits)};
+        _buffer.write(bytes, sizeof bytes);
+    }
     void operator()(ColorType value) { _packer.pack_int(static_cast<int>(value)); }
 
     template <Record R>
@@ -83,13 +93,36 @@ public:
 
 private:
     Packer& _packer;
+    msgpack::sbuffer& _buffer;  // the packer's own, for the float32 form
 };
 
 // ---- Reading -----------------------------------------------------------------------------------
 
+const char* TypeName(msgpack::type::object_type type) {
+    switch (type) {
+        case msgpack::type::NIL:
+            return "nil";
+        case msgpack::type::BOOLEAN:
+            return "a bool";
+        case msgpack::type::POSITIVE_INTEGER:
+        case msgpack::type::NEGATIVE_INTEGER:
+            return "an integer";
+        case msgpack::type::FLOAT32:
+        case msgpack::type::FLOAT64:
+            return "a float";
+        case msgpack::type::STR:
+            return "a text";
+        case msgpack::type::ARRAY:
+            return "an array";
+        case msgpack::type::MAP:
+            return "a map";
+        default:
+            return "binary data";
+    }
+}
+
 [[noreturn]] void Fail(const char* expected, const msgpack::object& found) {
-    throw SaveFormatError(fmt::format("expected {}, found MessagePack type {}", expected,
-                                      static_cast<int>(found.type)));
+    throw SaveFormatError(fmt::format("expected {}, found {}", expected, TypeName(found.type)));
 }
 
 template <typename Int>
@@ -164,7 +197,8 @@ void ReadValue(const msgpack::object& object, T& field) {
         field.clear();
         for (std::uint32_t i = 0; i < object.via.map.size; ++i) {
             const msgpack::object_kv& entry = object.via.map.ptr[i];
-            field[ReadInteger<int>(entry.key, "an int32 key")] = ReadInteger<int>(entry.val, "an int32 value");
+            field[ReadInteger<int>(entry.key, "an int32 key")] =
+                ReadInteger<int>(entry.val, "an int32 value");
         }
     } else {
         if (object.type != msgpack::type::ARRAY) Fail("an array", object);
@@ -185,15 +219,15 @@ namespace SaveSerializer {
 std::string Serialize(const SaveData& data) {
     msgpack::sbuffer buffer;
     Packer packer(buffer);
-    Writer writer(packer);
+    Writer writer(packer, buffer);
     writer(data);
     return std::string(buffer.data(), buffer.size());
 }
 
 Document Deserialize(std::string_view bytes) {
     if (bytes.size() > MAX_DOCUMENT_BYTES)
-        throw SaveFormatError(fmt::format("{} bytes is beyond the save's bound of {}", bytes.size(),
-                                          MAX_DOCUMENT_BYTES));
+        throw SaveFormatError(
+            fmt::format("{} bytes is beyond the save's bound of {}", bytes.size(), MAX_DOCUMENT_BYTES));
     const msgpack::unpack_limit limit(MAX_ELEMENTS, MAX_ELEMENTS, MAX_DOCUMENT_BYTES, MAX_DOCUMENT_BYTES,
                                       MAX_DOCUMENT_BYTES, MAX_DEPTH);
     std::size_t offset = 0;

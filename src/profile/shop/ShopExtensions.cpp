@@ -20,7 +20,8 @@ float Parameter(const LibShopItem& offer, std::size_t index) {
 }
 
 engine::Ticks Seconds(float seconds) {
-    return engine::TruncateToInt64(static_cast<double>(seconds) * static_cast<double>(engine::TICKS_PER_SECOND));
+    return engine::TruncateToInt64(static_cast<double>(seconds) *
+                                   static_cast<double>(engine::TICKS_PER_SECOND));
 }
 
 /// Days since the first of January of the moment's year.
@@ -66,7 +67,8 @@ engine::Ticks NextDate(const ShopItemState& state, engine::Ticks now) {
     const int takes = state.intVals.at(0);
     engine::Ticks next = 0;
     if (takes < WAITS)
-        next = last + Seconds(Parameter(*state.lib, FIRST_WAIT + static_cast<std::size_t>(std::max(takes, 0))));
+        next =
+            last + Seconds(Parameter(*state.lib, FIRST_WAIT + static_cast<std::size_t>(std::max(takes, 0))));
     else
         next = DayOfYear(last) == DayOfYear(now) ? midnight : last;
     return std::min(next, midnight);
@@ -82,7 +84,8 @@ bool IsAvailable(const ShopComponent& shop, const LibShopItem& offer) {
 }
 
 ShopItemState* StateOf(ShopComponent& shop, const LibShopItem& offer) {
-    auto found = std::ranges::find_if(shop.itemStates, [&](const ShopItemState& state) { return state.lib == &offer; });
+    auto found = std::ranges::find_if(shop.itemStates,
+                                      [&](const ShopItemState& state) { return state.lib == &offer; });
     return found == shop.itemStates.end() ? nullptr : &*found;
 }
 

@@ -32,8 +32,9 @@ void EnergySystem::Execute() {
     if (!_profile.hasEnergy()) return;
     const EnergyComponent energy = *_profile.energy();
     const LibGlobals& globals = ProfileLibrary::Globals(*_global.library()->library);
-    const EnergyRefill refill = RefillEnergy(energy.value, energy.restoreTime, globals.maxEnergy,
-                                             engine::TICKS_PER_SECOND * globals.energyRestoreSeconds, _clock.Now());
+    const EnergyRefill refill =
+        RefillEnergy(energy.value, energy.restoreTime, globals.maxEnergy,
+                     engine::TICKS_PER_SECOND * globals.energyRestoreSeconds, _clock.Now());
     if (refill.value == energy.value && refill.restoreTime == energy.restoreTime) return;
     _profile.ReplaceEnergy(refill.value, refill.restoreTime);
     SaveExtensions::Save(_profile, _saveFile);

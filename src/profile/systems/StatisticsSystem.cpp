@@ -13,7 +13,8 @@ StatisticsSystem::StatisticsSystem(Contexts& contexts)
       _enemies(contexts.game().GetGroup(GameMatcher::Enemy())) {}
 
 void StatisticsSystem::Execute() {
-    if (!_game.hasLevel() || !_global.hasLevelState() || _global.levelState()->value != LevelState::BATTLE) return;
+    if (!_game.hasLevel() || !_global.hasLevelState() || _global.levelState()->value != LevelState::BATTLE)
+        return;
     if (_enemies.count() == 0 || !_progress.hasStatisticsRoom()) return;
     StatisticsRoomComponent& room = *_progress.statisticsRoom();
     const float delta = _global.time()->delta;

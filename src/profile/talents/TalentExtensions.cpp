@@ -16,8 +16,8 @@ TalentProfile NewTalent(const LibTalent& lib) {
 
 int GetPrice(const TalentProfile& talent) {
     const long long price = static_cast<long long>(talent.lib->levelCost) * talent.level;
-    return static_cast<int>(std::clamp<long long>(price, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(price, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool IsLocked(const TalentProfile& talent, ProfileContext& profile) {
@@ -36,8 +36,7 @@ bool Upgrade(TalentProfile& talent, Contexts& contexts) {
     if (!CanUpgrade(talent, contexts)) return false;
     ProfileExtensions::MinusGold(contexts.profile(), contexts.global(), GetPrice(talent));
     talent.level += 1;
-    ProfileAnalytics::Upgraded("Upgrade talent", "Talent", talent.lib->name.value_or(""), talent.level,
-                               LEVEL_TOKEN);
+    ProfileAnalytics::TalentUpgraded(talent.lib->name.value_or(""), talent.level);
     TutorialComponent& tutorial = *contexts.profile().tutorial();
     tutorial.talentMaxLevel = std::max(tutorial.talentMaxLevel, talent.level);
     return true;

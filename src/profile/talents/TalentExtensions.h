@@ -8,9 +8,6 @@ struct TalentProfile;
 
 namespace TalentExtensions {
 
-/// The attribution token of an upgrade that reaches ProfileAnalytics::TOKEN_LEVEL.
-constexpr const char* LEVEL_TOKEN = "tavmub";
-
 /// A new talent: level 1.
 TalentProfile NewTalent(const LibTalent& lib);
 

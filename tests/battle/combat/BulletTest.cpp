@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "CombatFixture.h"
 #include "battle/combat/BulletSystem.h"
 
@@ -176,4 +178,33 @@ TEST_F(BulletTest, AFlightEffectTravelsTheWayDuringTheActivationDelay) {
     EXPECT_EQ(trail.effectBulletMove()->duration, 0.8f);
     EXPECT_EQ(trail.effectBulletMove()->to, engine::Vec2(3, 4));
     EXPECT_EQ(trail.effect()->pos, engine::Vec2(0, 2));
+}
+
+TEST_F(BulletTest, EachKindOfBulletStartsAndMovesItsOwnWay) {
+    struct Case {
+        BulletMoveType move;
+        engine::Vec2 direction;  // as made
+        engine::Vec2 start;
+        engine::Vec2 afterOneFrame;
+    };
+    // Fired from (0, 2) toward (3, 6), five units away, at 6 units a second: 0.75 units a frame.
+    const Case cases[] = {
+        {BulletMoveType::DIRECTION, {0.6f, 0.8f}, {0, 2}, {0.45f, 2.6f}},
+        {BulletMoveType::TO_POINT, {3, 6}, {0, 2}, {0.45f, 2.6f}},
+        {BulletMoveType::ZONE, {3, 6}, {3, 6}, {3, 6}},
+        {BulletMoveType::BIND, {3, 6}, {0, 2}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.move));
+        GameEntity& archer = Archer({0, 2});
+        archer.AddRotation(0.f);
+        GameEntity& shot = Bullet(archer, BulletKind(10, c.move), {3, 6});
+        EXPECT_EQ(shot.direction()->value, c.direction);
+        EXPECT_EQ(shot.position()->value, c.start);
+        archer.ReplacePosition(engine::Vec2(1, 1));
+        Frames(1);
+        EXPECT_NEAR(glm::distance(shot.position()->value, c.afterOneFrame), 0, 1e-5f);
+        shot.Destroy();
+        archer.Destroy();
+    }
 }

@@ -35,6 +35,7 @@ protected:
         library->boost->damageDown = 0.2f;
         library->boost->hitAdd = 1;
         library->drops = {Drop(1, DropType::GOLD), Drop(2, DropType::HEAL), Drop(3, DropType::ITEM)};
+        (*library->drops)[2]->activateType = DropActivateType::AFTER_BATTLE;
         global.SetLibrary(std::shared_ptr<const LibraryData>(library));
         global.SetTime(0.f, FRAME, FRAME, FRAME);
         global.SetTimeScale(1.f);

@@ -19,6 +19,124 @@ protected:
 
 }  // namespace
 
+TEST_F(DamageTest, TheDamagePathDecidesInOrder) {
+    enum class Who { HERO, ENEMY, BOSS };
+    struct Case {
+        const char* story;
+        Who target;
+        float attack;
+        float evade = 0;
+        float crit = 0;
+        float head = 0;
+        int shield = 0;
+        bool invulnerable = false;
+        bool dying = false;
+        bool hit = true;
+        float damage = 0;
+        float health = 100;
+        std::vector<std::string> shown = {};
+    };
+    const Case cases[] = {
+        {.story = "a plain blow",
+         .target = Who::ENEMY,
+         .attack = 30,
+         .damage = 30,
+         .health = 70,
+         .shown = {"-30"}},
+        {.story = "a crit",
+         .target = Who::ENEMY,
+         .attack = 30,
+         .crit = ALWAYS,
+         .damage = 60,
+         .health = 40,
+         .shown = {"-60"}},
+        {.story = "a headshot takes all",
+         .target = Who::ENEMY,
+         .attack = 30,
+         .head = ALWAYS,
+         .damage = 100,
+         .health = 0,
+         .shown = {"str_headshot"}},
+        {.story = "a crit headshot keeps the larger",
+         .target = Who::ENEMY,
+         .attack = 60,
+         .crit = ALWAYS,
+         .head = ALWAYS,
+         .damage = 120,
+         .health = 0,
+         .shown = {"str_headshot"}},
+        {.story = "a boss has no head",
+         .target = Who::BOSS,
+         .attack = 30,
+         .head = ALWAYS,
+         .damage = 30,
+         .health = 70,
+         .shown = {"-30"}},
+        {.story = "the hero has no weak spot",
+         .target = Who::HERO,
+         .attack = 30,
+         .crit = ALWAYS,
+         .head = ALWAYS,
+         .damage = 30,
+         .health = 70,
+         .shown = {"-30"}},
+        {.story = "the hero dodges",
+         .target = Who::HERO,
+         .attack = 30,
+         .evade = ALWAYS,
+         .shown = {"str_miss"}},
+        {.story = "enemies never dodge",
+         .target = Who::ENEMY,
+         .attack = 30,
+         .evade = ALWAYS,
+         .damage = 30,
+         .health = 70,
+         .shown = {"-30"}},
+        {.story = "a dodge comes before the shield",
+         .target = Who::HERO,
+         .attack = 30,
+         .evade = ALWAYS,
+         .shield = 1,
+         .shown = {"str_miss"}},
+        {.story = "a shield before any crit",
+         .target = Who::ENEMY,
+         .attack = 30,
+         .crit = ALWAYS,
+         .shield = 1},
+        {.story = "protection before all",
+         .target = Who::HERO,
+         .attack = 30,
+         .evade = ALWAYS,
+         .invulnerable = true,
+         .hit = false},
+        {.story = "the dying take nothing", .target = Who::ENEMY, .attack = 30, .dying = true, .hit = false},
+    };
+    const LibEnemy& boss = EnemyKind(10, ::EnemyType::BOSS);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        for (GameEntity& request : game.GetGroup(GameMatcher::Effect()).Snapshot()) request.Destroy();
+        pse->evadeChanceStat()->current = c.evade;
+        pse->critChanceStat()->current = c.crit;
+        pse->headshotChanceStat()->current = c.head;
+        GameEntity& target = c.target == Who::HERO   ? *hero
+                             : c.target == Who::BOSS ? Enemy({0, 2}, 100, &boss)
+                                                     : Enemy();
+        target.ReplaceHealth(100.f, 100.f);
+        if (target.hasInvulnerability()) target.RemoveInvulnerability();
+        target.ReplaceShield(c.shield);
+        if (c.invulnerable) target.AddInvulnerability(1.f);
+        if (c.dying) target.AddDeath(1.f);
+
+        const DamageResult result = Hit(target, c.attack, c.target == Who::HERO ? nullptr : hero);
+        EXPECT_EQ(result.hit, c.hit);
+        EXPECT_EQ(result.damage, c.damage);
+        EXPECT_EQ(target.health()->current, c.health);
+        EXPECT_EQ(FloatingTexts(), c.shown);
+        const bool shieldTaken = c.shield > 0 && c.hit && c.evade == 0;
+        EXPECT_EQ(target.shield()->count, shieldTaken ? c.shield - 1 : c.shield);
+    }
+}
+
 TEST_F(DamageTest, ShieldAbsorbsHitsThenBreaks) {
     hero->AddShield(2);
     BattleExtensions::AddEffectView(*hero, EffectViewType::SHIELD);
