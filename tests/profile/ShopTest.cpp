@@ -88,6 +88,18 @@ TEST_F(ShopTest, AWaitCutAtMidnightContinuesTheCountOnTheNewDay) {
     EXPECT_EQ(Reward().intVals[0], 3);
 }
 
+TEST_F(ShopTest, ATakenRewardKeepsItsCountdownAcrossARestart) {
+    Reward().intVals = {4};
+    Reward().longVals = {At(2026, 1, 4, 9, 0)};
+    Take();  // the day's first take, at 10:00
+    Reboot();
+    EXPECT_EQ(Reward().intVals[0], 1);
+    EXPECT_EQ(Next(), At(2026, 1, 5, 10, 10));
+    clock.Set(At(2026, 1, 5, 10, 11));
+    Frame();
+    EXPECT_TRUE(TimeBadgeRaised());
+}
+
 TEST_F(ShopTest, AFreshRewardWaitsItsFirstWaitFromItsMaking) {
     const LibShopItem& hidden = *library->GetShopItem(HIDDEN_REWARD);  // a first wait of 60 seconds
     const ShopItemState fresh = ShopExtensions::NewState(hidden, At(2026, 1, 5, 10, 0));

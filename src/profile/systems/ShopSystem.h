@@ -10,6 +10,7 @@
 /// ready (or stops being). Its clean-up destroys every purchase entity, granted or not.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ecs/Contexts.h"
