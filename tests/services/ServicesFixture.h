@@ -75,7 +75,7 @@ inline LibSku Sku(int id, std::string gameId, float price, ProductType type = Pr
 }
 
 class ServicesTest : public ::testing::Test {
-protected:
+public:
     ServicesTest() {
         LibraryData library;
         library.skus->push_back(Sku(1, "gold.small", 0.99f));
@@ -121,6 +121,12 @@ protected:
     }
     std::string ReadData(const char* file) const {
         return engine::Files::ReadAll(folder.path / file).value_or("");
+    }
+    /// Every IapPurchase entity destroyed, as a program that ends leaves none behind.
+    void ForgetPurchases() {
+        auto& group = contexts.global().GetGroup(GlobalMatcher::IapPurchase());
+        const std::vector<engine::Entity*> snapshot(group.entities().begin(), group.entities().end());
+        for (engine::Entity* purchase : snapshot) purchase->Destroy();
     }
     const LibSku& sku(int id) { return *contexts.global().library()->library->GetSku(id); }
     int Purchases() { return contexts.global().GetGroup(GlobalMatcher::IapPurchase()).count(); }
