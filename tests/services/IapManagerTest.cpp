@@ -65,7 +65,7 @@ TEST_F(IapManagerTest, OnceStartedTheStoreQuotesSellsAndConfirmsByProduct) {
     EXPECT_EQ(manager.GetProduct(sku(2)), nullptr) << "a product the store does not have";
     manager.Purchase(sku(2));
     manager.Consume(sku(1));
-    manager.Consume(std::string_view("T-4"));
+    manager.ConsumeTransaction("T-4");
     EXPECT_THAT(journal, ElementsAre("store purchase gold.large", "store confirm gold.small",
                                      "store confirm transaction T-4"));
 }

@@ -61,7 +61,7 @@ TEST_F(LocalStoreTest, APurchaseCanBeConfirmedByItsTransaction) {
     Open();
     Buy(1);
     Buy(2);
-    iap().Consume(std::string_view("local-2"));
+    iap().ConsumeTransaction("local-2");
     EXPECT_THAT(PendingInFile(), ElementsAre("gold.small"));
 }
 
