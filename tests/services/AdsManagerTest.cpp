@@ -44,6 +44,9 @@ TEST_F(AdsManagerTest, CreationStartsTheServiceWithTheGameIdAndListensToIt) {
 struct VideoCase {
     AdShowResult result;
     std::vector<std::string> afterStart;  // what the end of the video sends
+    friend void PrintTo(const VideoCase& c, std::ostream* out) {
+        *out << "result " << static_cast<int>(c.result);
+    }
 };
 
 class AdsResultTest : public AdsManagerTest, public ::testing::WithParamInterface<VideoCase> {};

@@ -113,6 +113,7 @@ TEST_F(IapManagerTest, AFailedPurchaseIsOnlyLogged) {
 struct InitFailureCase {
     StoreInitFailure reason;
     std::vector<std::string> log;
+    friend void PrintTo(const InitFailureCase& c, std::ostream* out) { *out << *EnumName(c.reason); }
 };
 
 class IapInitFailureTest : public IapManagerTest, public ::testing::WithParamInterface<InitFailureCase> {};

@@ -10,11 +10,11 @@ struct ViewerCase {
     const char* name;
     void (LocalAds::*answer)();
     AdShowResult result;
+    friend void PrintTo(const ViewerCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class LocalAdsTest : public LocalServicesTest, public ::testing::WithParamInterface<ViewerCase> {
 public:
-    AdsManager& ads() { return services->ads; }
     LocalAds& video() { return services->localAds; }
     AdsManager::ResultAction Screen() {
         return [this](std::string_view placement, AdShowResult result) {

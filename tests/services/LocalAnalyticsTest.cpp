@@ -14,10 +14,12 @@ protected:
         local.analytics.productAnalyticsApiKey = std::string(SECRET) + "-product";
         local.analytics.attributionApiKey = std::string(SECRET) + "-install";
         local.analytics.attributionAppId = std::string(SECRET) + "-app";
+        local.ads.androidGameId = std::string(SECRET) + "-ads";
     }
 };
 
 TEST_F(LocalAnalyticsTest, TheStartUpLeavesOneLineACallAndNeverAKey) {
+    LogCatcher log;
     Restart(Keys);
     const engine::RoutineHandle init = host->StartRoutine(analytics().Init());
     EXPECT_TRUE(world->routines().IsRunning(init)) << "the social service answers on a later frame";
@@ -27,6 +29,7 @@ TEST_F(LocalAnalyticsTest, TheStartUpLeavesOneLineACallAndNeverAKey) {
 
     const std::string journal = ReadData(LocalAnalytics::JOURNAL_FILE);
     EXPECT_EQ(journal.find(SECRET), std::string::npos);
+    for (const std::string& line : log.lines) EXPECT_EQ(line.find(SECRET), std::string::npos) << line;
     std::vector<std::string> calls;
     for (const nlohmann::json& line : JournalLines())
         calls.push_back(line["service"].get<std::string>() + " " + line["call"].get<std::string>());

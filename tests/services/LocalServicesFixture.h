@@ -50,6 +50,7 @@ public:
 
     AnalyticsManager& analytics() { return services->analytics; }
     IapManager& iap() { return services->iap; }
+    AdsManager& ads() { return services->ads; }
     LocalStore& store() { return services->localStore; }
 
     std::optional<LocalServices> services;

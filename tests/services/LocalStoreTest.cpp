@@ -72,6 +72,7 @@ struct FailureCase {
     std::function<void(LocalStoreFailureTest&)> attempt;
     const char* product;
     const char* reason;
+    friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class LocalStoreFailureTest : public LocalStoreTest, public ::testing::WithParamInterface<FailureCase> {

@@ -14,6 +14,7 @@ namespace {
 struct DecimalCase {
     const char* text;
     std::optional<std::int64_t> micros;
+    friend void PrintTo(const DecimalCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 };
 
 class PriceParseTest : public ::testing::TestWithParam<DecimalCase> {};
