@@ -79,6 +79,12 @@ TEST_F(LocalAnalyticsTest, TheJournalKeepsItsNewestWholeLinesWithinItsBound) {
     EXPECT_LE(ReadData(LocalAnalytics::JOURNAL_FILE).size(), BOUND);
     EXPECT_EQ(after.back()["name"], "Start");
     EXPECT_EQ(after[after.size() - 4]["properties"]["Minute"], 300);
+
+    // A tighter bound trims what an earlier program left.
+    Restart([](LocalServices& local) { local.localAnalytics.maxJournalBytes = BOUND / 4; });
+    analytics().LogEvent("Start");
+    EXPECT_LE(ReadData(LocalAnalytics::JOURNAL_FILE).size(), BOUND / 4);
+    EXPECT_EQ(JournalLines().back()["name"], "Start");
 }
 
 }  // namespace
