@@ -1,0 +1,150 @@
+#pragma once
+/// The physics of a world, on Box2D: it steps once a frame in the physics stage, with the frame's
+/// scaled time (not at all while that is 0), with Box2D's fixed iterations, in world units (a
+/// cell is 1). Before the step it places bodies whose transforms were written and turns requested
+/// moves into motion; after it, bodies write their transforms and the step's contacts and overlaps
+/// are delivered (see Contacts.h). Casts see the world as it is at the moment of the call.
+///
+/// Made on first use through World::Module<Physics>(), by the first collider or body that enters
+/// the world, or by the game to set up layers and cast.
+
+#include "engine/core/Math.h"
+#include "engine/physics/Layers.h"
+#include "engine/scene/FrameStage.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/World.h"
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+class b2Body;
+class b2Contact;
+class b2Fixture;
+class b2World;
+struct b2Vec2;
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+enum class BodyKind;
+
+/// The first collider a cast meets.
+struct CastHit {
+    Collider* collider;  // never null
+    Vec2 point;          // where the cast shape first touches it
+    Vec2 normal;         // unit, of the surface hit, facing the cast
+    float distance;      // travelled before the touch; 0 when the cast starts in contact
+};
+
+class Physics final : public WorldModule {
+public:
+    static constexpr int VELOCITY_ITERATIONS = 8;
+    static constexpr int POSITION_ITERATIONS = 3;
+    static constexpr float UNLIMITED = std::numeric_limits<float>::infinity();
+
+    explicit Physics(World& world);
+    ~Physics() override;
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
+    /// The standard layers until replaced.
+    const Layers& layers() const { return _layers; }
+    /// Replaces the layers and matrix; colliders in the world take them at once.
+    void layers(Layers layers);
+
+    /// The first collider of the mask along the ray, sensors included; a collider the ray starts
+    /// in is hit at distance 0 with the normal against the direction. Nothing for a zero direction.
+    std::optional<CastHit> RayCast(Vec2 origin, Vec2 direction, LayerMask mask, float distance = UNLIMITED);
+    /// The same for a circle swept along the direction; one that starts touching or overlapping a
+    /// collider hits it at distance 0, whatever the direction, with the normal against it. With a
+    /// zero direction it finds only what the circle touches where it stands.
+    std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, LayerMask mask,
+                                      float distance = UNLIMITED);
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    class Listener;
+
+    // Where a body was last put, so that a write to its object's transform can be told apart.
+    struct Placement {
+        b2Body* body;
+        GameObject* object;
+        Rigidbody* rigidbody;  // null for the still body of a lone collider
+        std::uint64_t ownRevision = 0;
+        std::uint64_t aboveRevisions = 0;  // the sum over the parents, which move it too
+        const GameObject* parent = nullptr;
+    };
+    struct PairKey {
+        const GameObject* first;
+        const GameObject* second;
+        bool overlap;
+        auto operator<=>(const PairKey&) const = default;
+    };
+    struct Event {
+        bool enter;
+        bool overlap;
+        Weak<Collider> a;  // use handles: a pooled party hears nothing more
+        Weak<Collider> b;
+        Weak<Collider> aLife;  // life handles: a pooled party can still be named
+        Weak<Collider> bLife;
+        Vec2 point;
+        Vec2 normal;  // from a toward b
+    };
+
+    void Attach(Collider& collider);
+    void Detach(Collider& collider);
+    void Attach(Rigidbody& rigidbody);
+    void Detach(Rigidbody& rigidbody);
+    void Teleport(Rigidbody& rigidbody, Vec2 position);
+    /// Places the body from its transform if that was written since.
+    void Refresh(const Rigidbody& rigidbody);
+
+    b2Body* MakeBody(BodyKind kind, GameObject& object, Rigidbody* rigidbody);
+    void FreeBody(b2Body* body);
+    Placement* Find(const b2Body* body);
+    int LayerIndex(const Collider& collider) const;
+
+    struct Moved {
+        b2Body* body;
+        Vec2 velocity;  // its own, given back after the step
+    };
+
+    void Step();
+    /// Turns the frame's requested moves into velocities for the step.
+    std::vector<Moved> StartRequestedMoves(float dt);
+    void PlaceFromTransforms();
+    void PlaceFromTransformIfWritten(Placement& placement);
+    static bool TransformWritten(const Placement& placement);
+    static void Record(Placement& placement);
+    void PlaceFromTransform(Placement& placement);
+    void WriteTransform(Placement& placement);
+
+    void Touched(b2Contact& contact);
+    void Parted(b2Contact& contact);
+    void Deliver();
+    bool Overlapping(const b2Fixture& a, const b2Fixture& b) const;
+    /// The world normal of the face that carries on past a hidden corner, for a contact at one.
+    std::optional<Vec2> HiddenCornerFace(const b2Contact& contact) const;
+    bool SolidStillAt(b2Vec2 point, const b2Fixture& besides, int moverLayer) const;
+    bool InMask(const b2Fixture& fixture, LayerMask mask) const;
+
+    World& _world;
+    Layers _layers = Layers::Standard();
+    std::unique_ptr<Listener> _listener;
+    std::unique_ptr<b2World> _b2;
+    StageId _stage;
+    std::vector<Placement> _placements;
+    std::unordered_map<const b2Contact*, PairKey> _touching;  // contacts that began and have not ended
+    std::map<PairKey, int> _pairs;                            // touching contacts of each pair of objects
+    std::vector<Event> _events;                               // waiting for delivery
+};
+
+}  // namespace engine
