@@ -163,8 +163,9 @@ Documents Compile(const std::filesystem::path& folder, Diagnostics& diagnostics)
     Documents documents{EmptyLibrary(), ReadTexts(folder / TEXTS_FOLDER, diagnostics), {}, {}};
     Sources sources;
     Gather(folder, sources, diagnostics);
-    Context context{diagnostics, sources.catalogue, documents.texts.English(), {}, {}};
+    Context context{diagnostics, sources.catalogue, documents.texts.English(), {}, {}, nullptr};
     documents.assets = CompileAssets(folder, context);
+    context.assets = &documents.assets.names;  // records may name the assets from here on
     for (const Kind& kind : Kinds())
         for (const Entry* entry : sources.catalogue.InIdOrder(kind.key)) {
             kind.read(context, *entry, documents.library);

@@ -240,6 +240,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "X5", "'X5' at step 4 is no note"},
         Refusal{"PatternLongerThanTheLoop", "sounds/MenuMusic.toml", R"(notes = "C3 - C3 G2)",
                 R"(notes = "C3 C3 - C3 G2)", "C3 C3 - C3", "the notes last 17 beats; the loop is 16 beats"},
+        Refusal{"EnemyDeathSoundMissing", "enemies/crypt.toml", R"(deathSound = "BatDeath")",
+                R"(deathSound = "BatDies")", "BatDies",
+                "there is no sound named 'BatDies' (sounds/BatDies.toml)"},
+        Refusal{"WeaponSoundMissing", "items/weapons.toml", R"(attackSound = "AxeThrow")",
+                R"(attackSound = "AxeThrown")", "AxeThrown", "there is no sound named 'AxeThrown'"},
+        Refusal{"BulletEffectMissing", "enemies/bullets.toml", R"(visualEffect = "PuddleFly")",
+                R"(visualEffect = "PuddleFlies")", "PuddleFlies", "there is no effect named 'PuddleFlies'"},
         Refusal{"RunawayEcho", "sounds/LevelUp.toml", "feedback = 0.35", "feedback = 1.2",
                 "echo = ", "at most 0.9"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
