@@ -3,7 +3,7 @@
 /// negative z, so a camera above the floor sits at negative z and looks towards +z), into the
 /// screen or a render texture. Cameras draw by depth, lower first. One with a post pass hands
 /// the picture drawn so far on its target to that material as "_MainTex" and draws the result over
-/// the whole target: the engine's full-screen pass.
+/// the whole screen: the engine's full-screen pass (a camera that draws into a texture has none).
 
 #include "engine/render/Color.h"
 #include "engine/scene/Behaviour.h"

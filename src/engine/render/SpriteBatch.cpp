@@ -4,6 +4,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <cstddef>
@@ -15,6 +16,11 @@ std::uint32_t PackColor(Color color) {
            static_cast<std::uint32_t>(ChannelByte(color.g)) << 8 |
            static_cast<std::uint32_t>(ChannelByte(color.b)) << 16 |
            static_cast<std::uint32_t>(ChannelByte(color.a)) << 24;
+}
+
+glm::mat4 PixelProjection(glm::ivec2 screenSize) {
+    return glm::ortho(0.0f, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y), 0.0f, -1.0f,
+                      1.0f);
 }
 
 void ApplyBlend(const Material& material) {

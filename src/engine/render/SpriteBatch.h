@@ -27,6 +27,11 @@ struct BatchVertex {
 /// The bytes of a colour as BatchVertex keeps them.
 std::uint32_t PackColor(Color color);
 
+/// World-to-clip for drawing in screen pixels from the top left (x right, y down), as the ui does
+/// after the cameras: it adds its work to the present stage after RenderWorld::DRAW_ORDER and
+/// draws through Graphics::batch() with depth testing off.
+glm::mat4 PixelProjection(glm::ivec2 screenSize);
+
 class SpriteBatch final {
 public:
     static constexpr int MAX_QUADS = 8192;  // per call; a fuller batch is drawn and started again

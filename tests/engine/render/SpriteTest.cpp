@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include "engine/render/SpriteBatch.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine::testing {
@@ -62,6 +63,30 @@ TEST_F(SpriteTest, HigherSortingOrderDrawsOnTopWhateverTheOrderOfCreation) {
     // Half over the background: alpha blending, not replacing.
     EXPECT_THAT(At(image, camera, {1.8f, 3.0f, 0.0f}),
                 NearColor(Color(BACKGROUND.r * 0.5f, BACKGROUND.g * 0.5f, BACKGROUND.b * 0.5f + 0.5f, 1.0f)));
+}
+
+TEST_F(SpriteTest, ScreenQuadsDrawInPixelsFromTheTopLeftAfterTheCameras) {
+    TopCamera();
+    world.stages().Add(
+        FrameStage::Present, "overlay",
+        [this] {
+            SpriteBatch& batch = graphics.batch();
+            glDisable(GL_DEPTH_TEST);
+            batch.Begin(PixelProjection(graphics.screenSize()));
+            batch.Use(graphics.spriteMaterial(), atlas->texture());
+            const Sprite& square = *atlas->Find("square");
+            const std::uint32_t white = PackColor(Color(1.0f));
+            batch.Quad(
+                {{10, 20, 0}, square.uvMin, white}, {{40, 20, 0}, {square.uvMax.x, square.uvMin.y}, white},
+                {{40, 50, 0}, square.uvMax, white}, {{10, 50, 0}, {square.uvMin.x, square.uvMax.y}, white});
+            batch.End();
+        },
+        RenderWorld::DRAW_ORDER + 1);
+    const Image image = Draw();
+    EXPECT_THAT(image.Pixel(11, 21), NearColor(Color(0, 0, 1, 1)));
+    EXPECT_THAT(image.Pixel(39, 49), NearColor(Color(0, 0, 1, 1)));
+    EXPECT_THAT(image.Pixel(41, 21), NearColor(BACKGROUND));
+    EXPECT_THAT(image.Pixel(11, 51), NearColor(BACKGROUND));
 }
 
 TEST_F(SpriteTest, UnknownSvgDecodesToNothing) {
