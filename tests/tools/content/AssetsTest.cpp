@@ -5,6 +5,7 @@
 #include "content/Synth.h"
 #include "engine/core/Resources.h"
 #include "engine/motion/ClipFile.h"
+#include "engine/platform/SdlImages.h"
 #include "engine/render/ModelFile.h"
 #include "engine/render/ParticleEffectFile.h"
 #include "engine/render/SpriteIndex.h"
@@ -149,6 +150,41 @@ TEST_F(AssetsTest, SpritesAreCopiedAndIndexedWithHashSizeAndBorders) {
     EXPECT_EQ(find("soft_disc")->border, glm::ivec4(0));
     for (const engine::SpriteEntry& entry : *index)
         EXPECT_TRUE(resources->Exists("Sprites/" + entry.file)) << entry.file;
+}
+
+// Each sprite drawn at twice its size, as on a dense screen, side by side on grey ("sprites.png"
+// in the build folder, to look at).
+TEST_F(AssetsTest, EverySpriteDrawsAtTheSizeItsIndexGives) {
+    constexpr int DENSITY = 2, GAP = 8;
+    const auto index = engine::ReadSpriteIndex(Resource("Sprites/sprites.json"));
+    ASSERT_TRUE(index);
+    engine::SdlImageDecoder decoder;
+    std::vector<engine::Image> images;
+    int width = GAP, height = 0;
+    for (const engine::SpriteEntry& entry : *index) {
+        std::optional<engine::Image> image = decoder.DecodeSvg(
+            Resource("Sprites/" + entry.file), entry.size.x * DENSITY, entry.size.y * DENSITY);
+        ASSERT_TRUE(image) << entry.name;
+        EXPECT_EQ(image->width, entry.size.x * DENSITY) << entry.name;
+        width += image->width + GAP;
+        height = std::max(height, image->height + 2 * GAP);
+        images.push_back(std::move(*image));
+    }
+    engine::Image sheet(width, height);
+    const engine::Color grey(0.45f, 0.45f, 0.5f, 1.0f);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) sheet.SetPixel(x, y, grey);
+    int left = GAP;
+    for (const engine::Image& image : images) {
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const engine::Color c = image.Pixel(x, y);
+                sheet.SetPixel(left + x, GAP + y, glm::mix(grey, engine::Color(glm::vec3(c), 1.0f), c.a));
+            }
+        left += image.width + GAP;
+    }
+    std::string error;
+    EXPECT_TRUE(engine::SavePng(sheet, std::string(CINDERDEEP_SHOTS) + "/sprites.png", &error)) << error;
 }
 
 TEST_F(AssetsTest, SoundsAreLevelledMonoWavFiles) {
