@@ -30,7 +30,7 @@ struct Cell {
 constexpr Cell CELLS[] = {
     {"Hero", nullptr, 0.0f}, {"Slime", nullptr, 0.0f},  {"Bat", nullptr, 0.0f},  {"Wall", nullptr, 0.0f},
     {"Door", nullptr, 0.0f}, {"Coin", nullptr, 0.0f},   {"Hero", "run", 0.125f}, {"Slime", "attack", 0.4f},
-    {"Bat", "attack", 0.5f}, {"Door", "opening", 0.6f}, {"Coin", "idle", 0.3f},  {"Hero", "run", 0.375f},
+    {"Bat", "attack", 0.5f}, {"Door", "opening", 0.6f}, {"Hero", "throw", 0.2f}, {"Hero", "death", 0.6f},
 };
 
 class ModelSheetTest : public engine::testing::RenderTest {
