@@ -36,7 +36,7 @@ float EnvelopeAt(const Envelope& e, float length, float t) {
     return held(length) * (1.0f - (t - length) / e.release);
 }
 
-/// A second-order filter (the usual "cookbook" biquad), run sample by sample.
+/// A second-order low- or high-pass filter, run sample by sample.
 class Biquad {
 public:
     Biquad(const Filter& filter, int sampleRate) {
