@@ -46,7 +46,7 @@ private:
 
 class CameraController final : public engine::Behaviour {
 public:
-    static constexpr float TILT_DEGREES = 35.0f;  // from straight down, leaning back toward -y
+    static constexpr float TILT_DEGREES = 40.0f;  // from straight down, leaning back toward -y
     static constexpr float DISTANCE = 60.0f;      // world units from the rig's point to the cameras
     static constexpr int MAIN_DEPTH = 0;
     static constexpr int FINAL_DEPTH = 10;  // after every camera of the picture
