@@ -183,6 +183,22 @@ TEST_F(JoystickTest, LosingFocusMidDragEndsIt) {
     EXPECT_EQ(joystick->padControllerPosition(), REST);
 }
 
+TEST_F(JoystickTest, PuttingTheJoystickAwayMidDragLetsGo) {
+    Make();
+    Press({0.0f, 0.0f});
+    MoveTo({0.0f, -60.0f});
+    joystick->gameObject().SetActive(false);
+    Frame();
+    EXPECT_EQ(input().state, JoystickState::None);
+    EXPECT_TRUE(input().up);
+    ui.touches.Up(0, Screen({0.0f, -60.0f}));
+    joystick->gameObject().SetActive(true);
+    Frame();
+    EXPECT_EQ(input().state, JoystickState::None);
+    Press({0.0f, 0.0f});  // and it takes the next finger
+    EXPECT_EQ(input().state, JoystickState::Dragging);
+}
+
 TEST_F(JoystickTest, ASecondFingerNeitherTakesNorEndsTheDrag) {
     Make();
     const Vec2 first{-100.0f, 0.0f};

@@ -16,6 +16,18 @@ Joystick::~Joystick() {
     if (_instance == this) _instance = nullptr;
 }
 
+engine::Vec2 Joystick::Movement() {
+    return _instance != nullptr ? _instance->_movement : engine::Vec2(0.0f);
+}
+
+JoystickState Joystick::State() {
+    return _instance != nullptr ? _instance->_state : JoystickState::None;
+}
+
+void Joystick::CancelDrag() {
+    if (_instance != nullptr) _instance->EndDrag();
+}
+
 void Joystick::OnCreate() {
     _instance = this;
     _padBackgroundPosition = _padControllerPosition = startPosition;
@@ -40,6 +52,12 @@ const LibGlobals* Joystick::globals() const {
     if (!_contexts.global().hasLibrary()) return nullptr;
     const auto& library = _contexts.global().library()->library;
     return library != nullptr && library->globals.has_value() ? &*library->globals : nullptr;
+}
+
+void Joystick::OnDisable() {
+    // Only the drag's state: the pads are shown or hidden again when it is enabled.
+    _padBackgroundPosition = _padControllerPosition = startPosition;
+    _state = JoystickState::None;
 }
 
 bool Joystick::hideJoystick() const {

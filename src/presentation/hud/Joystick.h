@@ -50,10 +50,11 @@ public:
     float tapAlpha = 0.4f;
 
     /// The joystick created last and not yet destroyed, or null; nothing in the game needs it.
+    /// Without one, the accessors below read a joystick at rest and CancelDrag does nothing.
     static Joystick* instance() { return _instance; }
-    static engine::Vec2 Movement() { return _instance->_movement; }
-    static JoystickState State() { return _instance->_state; }
-    static void CancelDrag() { _instance->EndDrag(); }
+    static engine::Vec2 Movement();
+    static JoystickState State();
+    static void CancelDrag();
 
     /// The knob's offset as a movement, written into the input. Once a frame.
     void OnUpdate();
@@ -72,6 +73,8 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    /// A joystick put away mid-drag lets go of it, or the hero would walk on with no finger.
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
