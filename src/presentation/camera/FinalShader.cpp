@@ -15,7 +15,7 @@ precision mediump float;
 in vec2 vUv;
 uniform sampler2D _MainTex;
 uniform sampler2D _DistortionTex;
-uniform float _Aspect;  // for the effects; the warp is made round from the picture's own size
+uniform float _Aspect;  // given, never read: the warp is made round from the picture's own size
 out vec4 fragColor;
 const float NEUTRAL = {neutral};
 const float MAX_OFFSET = {maxOffset};

@@ -9,7 +9,8 @@
 ///   pushes by its own strength times its alpha;
 /// - blue: a warm glow added to the picture there;
 /// - alpha: unused (blending leaves it at alpha squared).
-/// "_Aspect" is set for the effects' sake; the pass itself reads the picture's size instead.
+/// "_Aspect" carries the screen's whole-number width over height; the warp is made round from
+/// the picture's own size instead, so the pass never reads it.
 
 #include "engine/render/Color.h"
 #include "engine/render/Image.h"
