@@ -200,6 +200,23 @@ TEST_F(BehaviourTest, SpawnsMinionsOnlyOnFreeCellsAndGivesUpAfterAHundredTries) 
     EXPECT_FLOAT_EQ(contexts.progress().statisticsRoom()->enemyHealth, 30);
 }
 
+TEST_F(BehaviourTest, ARandomWalkGoesToAFreeCellWithinReachAndEndsThere) {
+    Room({".......", "..#.#..", ".......", "..#.#..", "......."});
+    Hero({-3, 0.5f});
+    GameEntity& enemy =
+        Enemy(Kind({Logic(Type::MOVE_TO_RANDOM_PATH, {2, LONG}), Logic(Type::DELAY, {LONG})}), {0, 2.5f});
+    Step();
+    const GridPoint target{static_cast<int>(State(enemy, 0).value1),
+                           static_cast<int>(State(enemy, 0).value2)};
+    const LevelData& level = *game().level()->data;
+    EXPECT_TRUE(level.blocks.at(target).IsWalkable(ENEMY_SEARCH));
+    EXPECT_LE(glm::distance(level.CellCentre(target), engine::Vec2(0, 2.5f)), 2);
+    EndFrame();
+    for (int frame = 0; frame < 300 && Current(enemy) == 0; ++frame) Frame();
+    EXPECT_EQ(Current(enemy), 1);
+    EXPECT_EQ(level.ClampedCellAt(enemy.position()->value), target);
+}
+
 TEST_F(BehaviourTest, ARandomWalkWithNoCellWithinReachStays) {
     Room({".......", ".......", ".......", ".......", "......."});
     Hero({0, 0.5f});

@@ -34,6 +34,8 @@ TEST_F(HeroMoveTest, UnderNormalControlsHeStandsStillUntilDragged) {
     Controls(ControlsType::NORMAL_MOVE_ATTACK);
     GameEntity& hero = Hero({0, 0.5f});
     RunFor(0.5f);
+    Drag({0, 0});  // held in the dead zone: not a drag
+    RunFor(0.5f);
     EXPECT_EQ(hero.position()->value, engine::Vec2(0, 0.5f));
     EXPECT_EQ(hero.playerMoveState()->value, PlayerMoveState::IDLE);
     Drag({1, 0});
