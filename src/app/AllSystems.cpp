@@ -28,6 +28,7 @@
 #include "ecs/state/ProgressEventSystems.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
+#include "presentation/EffectSystem.h"
 #include "presentation/VisibilitySystems.h"
 #include "profile/systems/EnergySystem.h"
 #include "profile/systems/ShopSystem.h"
@@ -86,6 +87,7 @@ AllSystems::AllSystems(Contexts& contexts, const SystemServices& services)
     add(std::make_unique<BattleSystem>(contexts, _combat));
     add(std::make_unique<StatisticsSystem>(contexts));
     add(std::make_unique<VisibilitySystems>(contexts, world.pool()));
+    add(std::make_unique<EffectSystem>(contexts, world.pool()));
     add(std::make_unique<SceneSystem>(contexts, world, services.routineHost));
     add(std::make_unique<GameEventSystems>(contexts));
     add(std::make_unique<GlobalEventSystems>(contexts));
