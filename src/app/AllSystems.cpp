@@ -29,6 +29,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "presentation/EffectSystem.h"
+#include "presentation/camera/CameraSystems.h"
 #include "presentation/VisibilitySystems.h"
 #include "profile/systems/EnergySystem.h"
 #include "profile/systems/ShopSystem.h"
@@ -66,12 +67,14 @@ AllSystems::AllSystems(Contexts& contexts, const SystemServices& services)
     add(std::make_unique<DoubleTapSystem>(contexts));
     add(std::make_unique<DungeonSystem>(contexts, services.random, &services.saveFile));
     add(std::make_unique<LevelInitializeSystem>(contexts, services.random));
+    add(std::make_unique<CameraInitializeSystem>(contexts, world));
     add(std::make_unique<PlayerLogicSystem>(contexts));
     add(std::make_unique<BoostSystem>(contexts));
     add(std::make_unique<PlayerMoveSystem>(contexts, _combat));
     add(std::make_unique<WeaponSystem>(contexts));
     add(std::make_unique<PlayerAttackSystem>(contexts, _combat));
     add(std::make_unique<DoorSystem>(contexts));
+    add(std::make_unique<CameraMoveSystem>(contexts));
     add(std::make_unique<EnemyLogicSystem>(contexts, _combat));
     add(std::make_unique<BulletSystem>(contexts, _combat));
     add(std::make_unique<NpcSystem>(contexts));
