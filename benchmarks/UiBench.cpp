@@ -31,22 +31,22 @@ struct BagScreen {
     BagScreen() {
         world.LoadBootScene("Boot");
         Canvas& canvas = CreateCanvas(world.bootScene(), "Bag");
-        RectTransform& view = CreateElement(canvas.gameObject(), "View");
+        UiRect& view = CreateElement(canvas.gameObject(), "View");
         view.Stretch(30.0f, 300.0f, 30.0f, 300.0f);
         view.gameObject().AddBehaviour<UiImage>();
         view.gameObject().AddBehaviour<RectMask>();
         auto& list = view.gameObject().AddBehaviour<ScrollView>();
-        RectTransform& content = CreateElement(view.gameObject(), "Content");
+        UiRect& content = CreateElement(view.gameObject(), "Content");
         content.anchorMax = {1.0f, 0.0f};
         auto& grid = content.gameObject().AddBehaviour<GridLayout>();
         grid.cellSize = {180.0f, 180.0f};
         grid.cellSpacing = {16.0f, 16.0f};
         grid.fitContent = true;
         for (int i = 0; i < CELLS; ++i) {
-            RectTransform& cell = CreateElement(content.gameObject(), "Cell");
+            UiRect& cell = CreateElement(content.gameObject(), "Cell");
             cell.gameObject().AddBehaviour<UiImage>();
             cell.gameObject().AddBehaviour<Button>();
-            RectTransform& icon = CreateElement(cell.gameObject(), "Icon");
+            UiRect& icon = CreateElement(cell.gameObject(), "Icon");
             icon.Stretch(30.0f, 24.0f, 30.0f, 36.0f);
             icon.gameObject().AddBehaviour<UiImage>();
             CreateElement(cell.gameObject(), "Count").gameObject().AddBehaviour<Label>("x1", 36.0f);

@@ -9,13 +9,13 @@
 namespace engine {
 namespace {
 
-void LayOutChildren(GameObject& object, RectTransform& rect) {
+void LayOutChildren(GameObject& object, UiRect& rect) {
     if (auto* group = object.Get<LayoutGroup>(); group != nullptr && group->isActiveAndEnabled())
         group->Arrange(rect);
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         GameObject& child = object.child(i);
         if (!child.activeSelf()) continue;
-        RectTransform* childRect = child.Get<RectTransform>();
+        UiRect* childRect = child.Get<UiRect>();
         if (childRect == nullptr) continue;
         childRect->LayOut(rect.size(), rect.pivot);
         LayOutChildren(child, *childRect);
@@ -41,7 +41,7 @@ Rect Canvas::safeArea() const {
 }
 
 void Canvas::LayOut() {
-    RectTransform* root = gameObject().Get<RectTransform>();
+    UiRect* root = gameObject().Get<UiRect>();
     if (root == nullptr) return;
     root->LayOutAsCanvas(size());
     LayOutChildren(gameObject(), *root);
@@ -57,21 +57,21 @@ void Canvas::OnDisable() {
 
 Canvas& CreateCanvas(Scene& scene, std::string name, int sortingOrder) {
     GameObject& object = scene.CreateRoot(std::move(name));
-    object.AddBehaviour<RectTransform>();
+    object.AddBehaviour<UiRect>();
     Canvas& canvas = object.AddBehaviour<Canvas>();
     canvas.sortingOrder = sortingOrder;
     return canvas;
 }
 
-RectTransform& CreateElement(GameObject& parent, std::string name) {
+UiRect& CreateElement(GameObject& parent, std::string name) {
     GameObject& object = parent.CreateChild(std::move(name));
-    RectTransform& rect = object.AddBehaviour<RectTransform>();
+    UiRect& rect = object.AddBehaviour<UiRect>();
     rect.Stretch();
     return rect;
 }
 
 void SafeAreaFitter::OnCreate() {
-    RectTransform* rect = gameObject().Get<RectTransform>();
+    UiRect* rect = gameObject().Get<UiRect>();
     Canvas* canvas = rect == nullptr ? nullptr : rect->canvas();
     if (canvas == nullptr) return;
     const Vec2 size = canvas->size();

@@ -3,13 +3,13 @@
 /// REFERENCE_WIDTH canvas units wide, its height following the screen's aspect. Canvases draw
 /// over the cameras, lower sortingOrder first, and touches reach the highest first.
 ///
-/// The canvas's object needs a RectTransform (CreateCanvas makes both); the canvas's own
+/// The canvas's object needs a UiRect (CreateCanvas makes both); the canvas's own
 /// transform is ignored: canvas space starts at its object.
 
 #include "engine/core/Device.h"
 #include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 #include <string>
 
@@ -32,7 +32,7 @@ public:
     /// The screen's safe area in canvas units.
     Rect safeArea() const;
 
-    RectTransform& rectTransform() const { return *gameObject().Get<RectTransform>(); }
+    UiRect& uiRect() const { return *gameObject().Get<UiRect>(); }
 
     /// Lays out every element below, from the top down.
     void LayOut();
@@ -45,7 +45,7 @@ protected:
 /// A root object with a canvas and its rectangle.
 Canvas& CreateCanvas(Scene& scene, std::string name, int sortingOrder = 0);
 /// A child with a rectangle, stretched over its parent's unless placed otherwise.
-RectTransform& CreateElement(GameObject& parent, std::string name);
+UiRect& CreateElement(GameObject& parent, std::string name);
 
 /// Fits its rectangle's anchors to the screen's safe area once, when created; the object should
 /// be a direct child of the canvas.

@@ -74,7 +74,7 @@ std::vector<ControlInfo> Reachable(World& world) {
     const std::vector<Selectable*> controls = ui.selectables();
     for (Selectable* control : controls) {
         if (!control->IsInteractable()) continue;
-        auto* rect = control->gameObject().Get<RectTransform>();
+        auto* rect = control->gameObject().Get<UiRect>();
         if (rect == nullptr) continue;
         const Vec2 center = rect->ScreenCenter();
         if (At(world, center) != control) continue;

@@ -6,7 +6,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ public:
     /// control that owns the graphic.
     Color tint{1.0f};
 
-    RectTransform& rectTransform() const { return *gameObject().Get<RectTransform>(); }
+    UiRect& uiRect() const { return *gameObject().Get<UiRect>(); }
     /// Adds its quads in its element's own space.
     virtual void Emit(UiMesh& mesh) = 0;
     /// Whether a touch at a point of its rectangle (element space) lands on it.

@@ -6,17 +6,17 @@ namespace engine {
 
 bool Hole::Window(Rect& window) const {
     if (target == nullptr || !target->isActiveAndEnabled()) return false;
-    const glm::mat4 toCover = glm::inverse(rectTransform().CanvasMatrix());
+    const glm::mat4 toCover = glm::inverse(uiRect().CanvasMatrix());
     const Rect bounds = target->CanvasBounds();
     const Vec2 a(toCover * glm::vec4(bounds.min, 0.0f, 1.0f));
     const Vec2 b(toCover * glm::vec4(bounds.max, 0.0f, 1.0f));
     window = {glm::min(a, b) - Vec2(margin), glm::max(a, b) + Vec2(margin)};
-    window = window.Intersect(rectTransform().rect());
+    window = window.Intersect(uiRect().rect());
     return true;
 }
 
 void Hole::Emit(UiMesh& mesh) {
-    const Rect cover = rectTransform().rect();
+    const Rect cover = uiRect().rect();
     const Color drawn = DrawColor();
     Rect window;
     if (!Window(window) || window.size().x <= 0.0f || window.size().y <= 0.0f) {

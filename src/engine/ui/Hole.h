@@ -10,8 +10,8 @@ namespace engine {
 
 class Hole final : public Graphic {
 public:
-    RectTransform* target = nullptr;  // borrowed; no window when null
-    float margin = 0.0f;              // canvas units the window reaches past the target
+    UiRect* target = nullptr;  // borrowed; no window when null
+    float margin = 0.0f;       // canvas units the window reaches past the target
     bool windowPassesTouches = false;
 
     void Emit(UiMesh& mesh) override;

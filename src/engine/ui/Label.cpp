@@ -98,13 +98,13 @@ std::vector<Line> Wrap(const std::vector<Token>& tokens, const std::vector<float
 }  // namespace
 
 Label::Key Label::CurrentKey() const {
-    const Canvas* canvas = rectTransform().canvas();
+    const Canvas* canvas = uiRect().canvas();
     return {text,
             fontSize,
             minFontSize,
             lineSpacing,
             canvas != nullptr ? canvas->scale() : 1.0f,
-            rectTransform().rect(),
+            uiRect().rect(),
             align,
             verticalAlign,
             wrap,
@@ -273,7 +273,7 @@ void Label::Emit(UiMesh& mesh) {
     // An unturned, unscaled label moves onto whole pixels; one being scaled or turned can't be.
     Vec2 shift(0.0f);
     if (m[0][0] == 1.0f && m[1][1] == 1.0f && m[0][1] == 0.0f && m[1][0] == 0.0f) {
-        const Vec2 origin = Vec2(m[3][0], m[3][1]) + rectTransform().rect().min;
+        const Vec2 origin = Vec2(m[3][0], m[3][1]) + uiRect().rect().min;
         const float ppu = placement.pixelsPerUnit;
         shift = glm::round(origin * ppu) / ppu - origin;
     }

@@ -1,7 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,19 +10,19 @@
 namespace engine {
 namespace {
 
-std::vector<RectTransform*> Children(const RectTransform& self) {
-    std::vector<RectTransform*> children;
+std::vector<UiRect*> Children(const UiRect& self) {
+    std::vector<UiRect*> children;
     GameObject& object = self.gameObject();
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         GameObject& child = object.child(i);
         if (!child.activeSelf()) continue;
-        if (auto* rect = child.Get<RectTransform>()) children.push_back(rect);
+        if (auto* rect = child.Get<UiRect>()) children.push_back(rect);
     }
     return children;
 }
 
 /// Puts a child's top left corner at a point of the parent's top-left-based inner space.
-void PlaceChild(RectTransform& child, Vec2 topLeft, Vec2 size) {
+void PlaceChild(UiRect& child, Vec2 topLeft, Vec2 size) {
     child.anchorMin = child.anchorMax = Vec2(0.0f);
     child.sizeDelta = size;
     child.anchoredPosition = topLeft + size * child.pivot;
@@ -34,30 +34,29 @@ float AlignOffset(LayoutAlign align, float room) {
 
 }  // namespace
 
-void LayoutGroup::Resize(RectTransform& self, int axis, float size) {
+void LayoutGroup::Resize(UiRect& self, int axis, float size) {
     const float span = self.size()[axis] - self.sizeDelta[axis];  // what the anchors give
     self.sizeDelta[axis] = size - span;
-    if (RectTransform* parent = self.parentRect()) {
+    if (UiRect* parent = self.parentRect()) {
         self.LayOut(parent->size(), parent->pivot);
     } else if (GameObject* above = self.gameObject().parent()) {
-        if (RectTransform* canvasRect = above->Get<RectTransform>())
-            self.LayOut(canvasRect->size(), canvasRect->pivot);
+        if (UiRect* canvasRect = above->Get<UiRect>()) self.LayOut(canvasRect->size(), canvasRect->pivot);
     }
 }
 
-void LinearLayout::Arrange(RectTransform& self) {
-    const std::vector<RectTransform*> children = Children(self);
+void LinearLayout::Arrange(UiRect& self) {
+    const std::vector<UiRect*> children = Children(self);
     const int along = direction == Direction::Row ? 0 : 1;
     const int across = 1 - along;
     const Vec2 low{padding.left, padding.top};
     const Vec2 high{padding.right, padding.bottom};
     float total = 0.0f;
-    for (RectTransform* child : children) total += child->sizeDelta[along];
+    for (UiRect* child : children) total += child->sizeDelta[along];
     total += spacing * static_cast<float>(std::max<std::size_t>(children.size(), 1) - 1);
     if (fitContent) Resize(self, along, total + low[along] + high[along]);
     const Vec2 inner = self.size() - low - high;
     float pen = low[along] + AlignOffset(align, std::max(0.0f, inner[along] - total));
-    for (RectTransform* child : children) {
+    for (UiRect* child : children) {
         Vec2 size = child->sizeDelta;
         if (stretch) size[across] = inner[across];
         Vec2 topLeft;
@@ -68,8 +67,8 @@ void LinearLayout::Arrange(RectTransform& self) {
     }
 }
 
-void GridLayout::Arrange(RectTransform& self) {
-    const std::vector<RectTransform*> children = Children(self);
+void GridLayout::Arrange(UiRect& self) {
+    const std::vector<UiRect*> children = Children(self);
     const float innerWidth = self.size().x - padding.left - padding.right;
     _columns = columns > 0 ? columns
                            : std::max(1, static_cast<int>(std::floor((innerWidth + cellSpacing.x) /

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class RectTransform;
+class UiRect;
 
 /// Where children sit across the layout, or along it when they take less room than it has.
 enum class LayoutAlign { Start, Center, End };
@@ -24,12 +24,12 @@ public:
     bool fitContent = false;
 
     /// Places the children inside the element's rectangle; the canvas's layout calls it.
-    virtual void Arrange(RectTransform& self) = 0;
+    virtual void Arrange(UiRect& self) = 0;
 
 protected:
     LayoutGroup() = default;
     /// Sets the element's size along an axis, keeping its anchors, and lays it out again.
-    static void Resize(RectTransform& self, int axis, float size);
+    static void Resize(UiRect& self, int axis, float size);
 };
 
 /// Children side by side from the left (a row) or one under another from the top (a column),
@@ -42,7 +42,7 @@ public:
     Direction direction;
     bool stretch = false;
 
-    void Arrange(RectTransform& self) override;
+    void Arrange(UiRect& self) override;
 };
 
 /// Equal cells, row by row from the top left; columns as many as fit unless fixed.
@@ -52,7 +52,7 @@ public:
     Vec2 cellSpacing{0.0f};
     int columns = 0;  // 0: as many as fit
 
-    void Arrange(RectTransform& self) override;
+    void Arrange(UiRect& self) override;
     /// The columns of the last Arrange.
     int columnCount() const { return _columns; }
 

@@ -36,8 +36,8 @@ float RubberDelta(float overStretch, float viewSize) {
 
 }  // namespace
 
-RectTransform& ScrollView::view() const {
-    return viewport != nullptr ? *viewport : *gameObject().Get<RectTransform>();
+UiRect& ScrollView::view() const {
+    return viewport != nullptr ? *viewport : *gameObject().Get<UiRect>();
 }
 
 void ScrollView::StopMovement() {

@@ -10,8 +10,8 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Signal.h"
+#include "engine/ui/UiRect.h"
 
 #include <optional>
 
@@ -28,8 +28,8 @@ public:
     static constexpr float SETTLE_DISTANCE = 0.5f;  // canvas units from a resting place that count as there
     static constexpr float RUBBER = 0.55f;          // how stiff the stretch past an end feels
 
-    RectTransform* content = nullptr;   // borrowed; a child of the viewport
-    RectTransform* viewport = nullptr;  // borrowed; its own rectangle when null
+    UiRect* content = nullptr;   // borrowed; a child of the viewport
+    UiRect* viewport = nullptr;  // borrowed; its own rectangle when null
     bool horizontal = false;
     bool vertical = true;
     bool inertia = true;
@@ -53,7 +53,7 @@ public:
 
 protected:
     void Update() override;
-    RectTransform& view() const;
+    UiRect& view() const;
     /// The content's rectangle in the viewport's space, moved by delta.
     Rect ContentBounds(Vec2 delta = Vec2(0.0f)) const;
     Vec2 Offset(Vec2 delta) const;

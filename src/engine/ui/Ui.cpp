@@ -34,7 +34,7 @@ struct WalkState {
 
 void Walk(GameObject& object, const WalkState& parent, bool isCanvas, const std::optional<Vec2>& within,
           const std::function<void(const UiVisit&)>& visit) {
-    RectTransform* rect = object.Get<RectTransform>();
+    UiRect* rect = object.Get<UiRect>();
     if (rect == nullptr) return;
     WalkState state = parent;
     if (!isCanvas) state.placement.matrix = parent.placement.matrix * object.transform().localMatrix();

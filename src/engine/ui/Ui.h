@@ -103,7 +103,7 @@ private:
 /// those whose masks leave that point visible.
 struct UiVisit {
     GameObject& object;
-    RectTransform& rect;
+    UiRect& rect;
     const UiPlacement& placement;
     bool blocksRaycasts;
     bool interactable;

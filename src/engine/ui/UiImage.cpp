@@ -19,7 +19,7 @@ Vec2 UvAt(Vec2 point, const Rect& rect, const Sprite& sprite) {
 }  // namespace
 
 void UiImage::Emit(UiMesh& mesh) {
-    const Rect rect = rectTransform().rect();
+    const Rect rect = uiRect().rect();
     const Color drawn = DrawColor();
     const SpriteSheet* sheet = Ui::Of(world()).sprites();
     const UiSprite* shown = sprite != nullptr ? sprite : (sheet != nullptr ? &sheet->white() : nullptr);

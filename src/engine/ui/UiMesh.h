@@ -6,7 +6,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/SpriteBatch.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 #include <glm/mat4x4.hpp>
 

@@ -90,7 +90,7 @@ TEST_F(EventTest, DisabledButtonsNeitherPressNorClick) {
 // frame, lands on the backdrop and not on the button under it.
 TEST_F(EventTest, ABackdropTakesEveryNewTouchFromItsFirstFrameAtAnyAlpha) {
     Button& under = Counted(MakeButton(root(), "Under", {100.0f, 100.0f}));
-    RectTransform& popup = CreateElement(root(), "Popup");
+    UiRect& popup = CreateElement(root(), "Popup");
     popup.gameObject().AddBehaviour<Group>().alpha(0.0f);
     popup.gameObject().AddBehaviour<UiImage>();
     popup.gameObject().SetActive(false);
@@ -113,9 +113,9 @@ TEST_F(EventTest, ABackdropTakesEveryNewTouchFromItsFirstFrameAtAnyAlpha) {
 TEST_F(EventTest, AHighlightsWindowLetsTouchesReachOnlyTheControlUnderIt) {
     Button& play = Counted(MakeButton(root(), "Play", {100.0f, 100.0f}));
     Button& other = Counted(MakeButton(root(), "Other", {500.0f, 100.0f}));
-    RectTransform& cover = CreateElement(root(), "Highlight");
+    UiRect& cover = CreateElement(root(), "Highlight");
     Hole& hole = cover.gameObject().AddBehaviour<Hole>();
-    hole.target = play.gameObject().Get<RectTransform>();
+    hole.target = play.gameObject().Get<UiRect>();
     hole.windowPassesTouches = true;
     Frame();
     EXPECT_THAT(Controls::Reachable(world), ::testing::SizeIs(1));
@@ -136,18 +136,17 @@ TEST_F(EventTest, AHighlightsWindowLetsTouchesReachOnlyTheControlUnderIt) {
 class ListTest : public EventTest {
 protected:
     ListTest() {
-        RectTransform& view = Element(root(), "List", Vec2(0.0f), {0.0f, 200.0f}, {900.0f, 600.0f});
+        UiRect& view = Element(root(), "List", Vec2(0.0f), {0.0f, 200.0f}, {900.0f, 600.0f});
         view.gameObject().AddBehaviour<UiImage>();
         view.gameObject().AddBehaviour<RectMask>();
         list = &view.gameObject().AddBehaviour<ScrollView>();
-        RectTransform& content =
-            Element(view.gameObject(), "Content", Vec2(0.0f), Vec2(0.0f), {900.0f, 0.0f});
+        UiRect& content = Element(view.gameObject(), "Content", Vec2(0.0f), Vec2(0.0f), {900.0f, 0.0f});
         auto& grid = content.gameObject().AddBehaviour<GridLayout>();
         grid.cellSize = {200.0f, 200.0f};
         grid.cellSpacing = {25.0f, 25.0f};
         grid.fitContent = true;
         for (int i = 0; i < 40; ++i) {
-            RectTransform& cell = CreateElement(content.gameObject(), "Cell" + std::to_string(i));
+            UiRect& cell = CreateElement(content.gameObject(), "Cell" + std::to_string(i));
             cell.gameObject().AddBehaviour<UiImage>();
             Counted(cell.gameObject().AddBehaviour<Button>());
         }
@@ -190,7 +189,7 @@ TEST_F(ListTest, ASmallWobbleStillClicksACellAndClippedCellsCannotBeTouched) {
 }
 
 TEST_F(EventTest, WithoutTheThresholdADragStartsOnTheFirstMoveAndCancelEndsIt) {
-    RectTransform& area = Element(root(), "Area", Vec2(0.0f), Vec2(0.0f), {900.0f, 800.0f});
+    UiRect& area = Element(root(), "Area", Vec2(0.0f), Vec2(0.0f), {900.0f, 800.0f});
     area.gameObject().AddBehaviour<UiImage>();
     Pad& pad = area.gameObject().AddBehaviour<Pad>();
     pad.threshold = false;
@@ -210,7 +209,7 @@ TEST_F(EventTest, ToggleGroupKeepsExactlyOneOn) {
     std::vector<Toggle*> tabs;
     std::vector<std::string> heard;
     for (int i = 0; i < 3; ++i) {
-        RectTransform& rect =
+        UiRect& rect =
             Element(bar, "Tab" + std::to_string(i), Vec2(0.0f), {300.0f * i, 1400.0f}, {300.0f, 200.0f});
         rect.gameObject().SetActive(false);
         rect.gameObject().AddBehaviour<UiImage>();

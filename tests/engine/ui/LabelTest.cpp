@@ -36,7 +36,7 @@ TEST(RichTextTest, TagsBecomeRunsAndAnythingElseStaysText) {
 class LabelTest : public ::testing::Test, public RenderedUi {
 protected:
     Label& Make(Vec2 size, std::string text, float fontSize) {
-        RectTransform& rect = Element(root(), "Label", Vec2(0.5f), Vec2(0.0f), size);
+        UiRect& rect = Element(root(), "Label", Vec2(0.5f), Vec2(0.0f), size);
         Label& label = rect.gameObject().AddBehaviour<Label>(std::move(text), fontSize);
         Frame();
         label.Refresh();

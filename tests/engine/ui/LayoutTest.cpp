@@ -30,18 +30,17 @@ TEST_P(LayoutInShapes, AnchorsHoldTheirEdges) {
     UiWorld ui(shape.screen);
     const float h = shape.canvasHeight;
 
-    RectTransform& topBar = CreateElement(ui.root(), "TopBar");
+    UiRect& topBar = CreateElement(ui.root(), "TopBar");
     topBar.anchorMin = {0.0f, 0.0f};
     topBar.anchorMax = {1.0f, 0.0f};
     topBar.pivot = {0.5f, 0.0f};
     topBar.sizeDelta = {-40.0f, 120.0f};  // 20 in from each side
     topBar.anchoredPosition = {0.0f, 10.0f};
-    RectTransform& corner = ui.Element(ui.root(), "Corner", {1.0f, 1.0f}, {-30.0f, -30.0f}, {150.0f, 150.0f});
-    RectTransform& middle = ui.Element(ui.root(), "Middle", {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 400.0f});
-    RectTransform& body = CreateElement(ui.root(), "Body");
+    UiRect& corner = ui.Element(ui.root(), "Corner", {1.0f, 1.0f}, {-30.0f, -30.0f}, {150.0f, 150.0f});
+    UiRect& middle = ui.Element(ui.root(), "Middle", {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 400.0f});
+    UiRect& body = CreateElement(ui.root(), "Body");
     body.Stretch(0.0f, 150.0f, 0.0f, 200.0f);
-    RectTransform& inBody =
-        ui.Element(body.gameObject(), "InBody", {0.5f, 1.0f}, {0.0f, -10.0f}, {100.0f, 50.0f});
+    UiRect& inBody = ui.Element(body.gameObject(), "InBody", {0.5f, 1.0f}, {0.0f, -10.0f}, {100.0f, 50.0f});
     ui.Frame();
 
     EXPECT_NEAR(ui.canvas->size().y, h, 0.01f);
@@ -70,14 +69,14 @@ TEST(LayoutTest, SafeAreaFitsTheAnchorsToTheUncoveredScreen) {
     safe.AddBehaviour<SafeAreaFitter>();
     safe.SetActive(true);
     ui.Frame();
-    ExpectRect(safe.Get<RectTransform>()->CanvasBounds(), {{0.0f, 100.0f}, {900.0f, 1550.0f}});
+    ExpectRect(safe.Get<UiRect>()->CanvasBounds(), {{0.0f, 100.0f}, {900.0f, 1550.0f}});
 }
 
 // A tween moves an element through its transform; layout keeps the move as its new position
 // instead of snapping it back, and turns it with the anchors when the screen changes.
 TEST(LayoutTest, TransformMovesBecomeTheAnchoredPosition) {
     UiWorld ui;
-    RectTransform& page = ui.Element(ui.root(), "Page", {0.5f, 1.0f}, {0.0f, -100.0f}, {200.0f, 200.0f});
+    UiRect& page = ui.Element(ui.root(), "Page", {0.5f, 1.0f}, {0.0f, -100.0f}, {200.0f, 200.0f});
     ui.Frame();
     Tweens::Of(ui.world).MoveLocal(page.transform(), Axis::X, 900.0f, {.duration = 0.1f});
     ui.Frame(10);
@@ -90,13 +89,13 @@ TEST(LayoutTest, TransformMovesBecomeTheAnchoredPosition) {
 
 TEST(LayoutTest, GridFillsRowsAndFitsItsHeightToTheCells) {
     UiWorld ui;
-    RectTransform& grid = ui.Element(ui.root(), "Grid", {0.0f, 0.0f}, {0.0f, 0.0f}, {900.0f, 10.0f});
+    UiRect& grid = ui.Element(ui.root(), "Grid", {0.0f, 0.0f}, {0.0f, 0.0f}, {900.0f, 10.0f});
     auto& layout = grid.gameObject().AddBehaviour<GridLayout>();
     layout.cellSize = {200.0f, 150.0f};
     layout.cellSpacing = {20.0f, 30.0f};
     layout.padding = {.left = 10.0f, .top = 20.0f, .right = 10.0f, .bottom = 40.0f};
     layout.fitContent = true;
-    std::vector<RectTransform*> cells;
+    std::vector<UiRect*> cells;
     for (int i = 0; i < 10; ++i)
         cells.push_back(&ui.Element(grid.gameObject(), "Cell", Vec2(0.5f), Vec2(0.0f), Vec2(1.0f)));
     ui.Frame();
@@ -109,22 +108,21 @@ TEST(LayoutTest, GridFillsRowsAndFitsItsHeightToTheCells) {
 
 TEST(LayoutTest, RowAndColumnPlaceChildrenInOrderSkippingHiddenOnes) {
     UiWorld ui;
-    RectTransform& column = ui.Element(ui.root(), "Column", {0.0f, 0.0f}, {100.0f, 100.0f}, {400.0f, 10.0f});
+    UiRect& column = ui.Element(ui.root(), "Column", {0.0f, 0.0f}, {100.0f, 100.0f}, {400.0f, 10.0f});
     auto& layout = column.gameObject().AddBehaviour<LinearLayout>(LinearLayout::Direction::Column);
     layout.spacing = 10.0f;
     layout.stretch = true;
     layout.fitContent = true;
-    RectTransform& a = ui.Element(column.gameObject(), "A", Vec2(0.5f), Vec2(0.0f), {50.0f, 100.0f});
-    RectTransform& hidden =
-        ui.Element(column.gameObject(), "Hidden", Vec2(0.5f), Vec2(0.0f), {50.0f, 500.0f});
-    RectTransform& b = ui.Element(column.gameObject(), "B", Vec2(0.5f), Vec2(0.0f), {50.0f, 60.0f});
+    UiRect& a = ui.Element(column.gameObject(), "A", Vec2(0.5f), Vec2(0.0f), {50.0f, 100.0f});
+    UiRect& hidden = ui.Element(column.gameObject(), "Hidden", Vec2(0.5f), Vec2(0.0f), {50.0f, 500.0f});
+    UiRect& b = ui.Element(column.gameObject(), "B", Vec2(0.5f), Vec2(0.0f), {50.0f, 60.0f});
     hidden.gameObject().SetActive(false);
-    RectTransform& row = ui.Element(ui.root(), "Row", {0.0f, 0.0f}, {0.0f, 800.0f}, {900.0f, 100.0f});
+    UiRect& row = ui.Element(ui.root(), "Row", {0.0f, 0.0f}, {0.0f, 800.0f}, {900.0f, 100.0f});
     auto& rowLayout = row.gameObject().AddBehaviour<LinearLayout>(LinearLayout::Direction::Row);
     rowLayout.spacing = 20.0f;
     rowLayout.align = LayoutAlign::Center;
-    RectTransform& left = ui.Element(row.gameObject(), "L", Vec2(0.5f), Vec2(0.0f), {100.0f, 40.0f});
-    RectTransform& right = ui.Element(row.gameObject(), "R", Vec2(0.5f), Vec2(0.0f), {200.0f, 40.0f});
+    UiRect& left = ui.Element(row.gameObject(), "L", Vec2(0.5f), Vec2(0.0f), {100.0f, 40.0f});
+    UiRect& right = ui.Element(row.gameObject(), "R", Vec2(0.5f), Vec2(0.0f), {200.0f, 40.0f});
     ui.Frame();
     ExpectRect(a.CanvasBounds(), {{100.0f, 100.0f}, {500.0f, 200.0f}});
     ExpectRect(b.CanvasBounds(), {{100.0f, 210.0f}, {500.0f, 270.0f}});

@@ -32,7 +32,7 @@ protected:
         return on.AddBehaviour<UiImage>(sheet.Find(sprite), type, color);
     }
     Label& Text(GameObject& parent, std::string text, float size, Color color, Vec2 inset = Vec2(10.0f)) {
-        RectTransform& rect = CreateElement(parent, "Text");
+        UiRect& rect = CreateElement(parent, "Text");
         rect.Stretch(inset.x, inset.y, inset.x, inset.y);
         Label& label = rect.gameObject().AddBehaviour<Label>(std::move(text), size, color);
         label.shrinkToFit = true;
@@ -41,7 +41,7 @@ protected:
     }
     Button& KeyButton(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
                       Color color, std::string text) {
-        RectTransform& rect = Element(parent, std::move(name), anchor, position, size);
+        UiRect& rect = Element(parent, std::move(name), anchor, position, size);
         Picture(rect.gameObject(), "Button", ImageType::Sliced, color);
         Button& button = rect.gameObject().AddBehaviour<Button>();
         Text(rect.gameObject(), std::move(text), 60.0f, Color(1.0f), {16.0f, 8.0f});
@@ -52,56 +52,51 @@ protected:
         GameObject& screen = root();
         Picture(CreateElement(screen, "Backdrop").gameObject(), SpriteSheet::WHITE, ImageType::Simple,
                 Color(0.98f, 0.80f, 0.55f, 1.0f));
-        RectTransform& safe = CreateElement(screen, "Safe");
+        UiRect& safe = CreateElement(screen, "Safe");
         safe.gameObject().AddBehaviour<SafeAreaFitter>();
 
         // The top bar: gold and energy.
-        RectTransform& bar =
-            Element(safe.gameObject(), "Energy", {0.0f, 0.0f}, {30.0f, 30.0f}, {420.0f, 100.0f});
+        UiRect& bar = Element(safe.gameObject(), "Energy", {0.0f, 0.0f}, {30.0f, 30.0f}, {420.0f, 100.0f});
         Picture(bar.gameObject(), "Pill", ImageType::Sliced, BROWN);
-        RectTransform& fill = CreateElement(bar.gameObject(), "Fill");
+        UiRect& fill = CreateElement(bar.gameObject(), "Fill");
         fill.Stretch(8.0f, 24.0f, 8.0f, 24.0f);
         UiImage& meter = Picture(fill.gameObject(), "Pill", ImageType::Filled, GREEN);
         meter.fillAmount = 0.75f;
         Text(bar.gameObject(), "<b>15</b>/20", 36.0f, Color(1.0f));
-        RectTransform& timer =
-            Element(safe.gameObject(), "Timer", {1.0f, 0.0f}, {-30.0f, 30.0f}, {100.0f, 100.0f});
+        UiRect& timer = Element(safe.gameObject(), "Timer", {1.0f, 0.0f}, {-30.0f, 30.0f}, {100.0f, 100.0f});
         Picture(timer.gameObject(), "Dot", ImageType::Simple, BROWN);
-        RectTransform& sweep = CreateElement(timer.gameObject(), "Sweep");
+        UiRect& sweep = CreateElement(timer.gameObject(), "Sweep");
         sweep.Stretch(12.0f, 12.0f, 12.0f, 12.0f);
         UiImage& clock = Picture(sweep.gameObject(), "Dot", ImageType::Filled, ORANGE);
         clock.fillMethod = FillMethod::Radial;
         clock.fillAmount = 0.6f;
 
         // The panel: a framed header and a line with colour tags.
-        RectTransform& panel = CreateElement(safe.gameObject(), "Panel");
+        UiRect& panel = CreateElement(safe.gameObject(), "Panel");
         panel.anchorMin = {0.0f, 0.0f};
         panel.anchorMax = {1.0f, 0.0f};
         panel.pivot = {0.5f, 0.0f};
         panel.sizeDelta = {-60.0f, 300.0f};
         panel.anchoredPosition = {0.0f, 160.0f};
         Picture(panel.gameObject(), "Panel", ImageType::Sliced, CREAM);
-        RectTransform& header =
-            Element(panel.gameObject(), "Header", {0.5f, 0.0f}, {0.0f, 20.0f}, {700.0f, 90.0f});
+        UiRect& header = Element(panel.gameObject(), "Header", {0.5f, 0.0f}, {0.0f, 20.0f}, {700.0f, 90.0f});
         Text(header.gameObject(), "Снаряжение героя", 60.0f, BROWN, Vec2(0.0f));
-        RectTransform& body =
-            Element(panel.gameObject(), "Body", {0.5f, 0.0f}, {0.0f, 110.0f}, {760.0f, 170.0f});
+        UiRect& body = Element(panel.gameObject(), "Body", {0.5f, 0.0f}, {0.0f, 110.0f}, {760.0f, 170.0f});
         Text(body.gameObject(),
              "Найдено <color=#e07a00><b>120 золота</b></color> и <color=#2f8f2f>3 предмета</color>. "
              "Отличная вылазка!",
              44.0f, BROWN, Vec2(0.0f));
 
         // The bag: a grid of cells that scrolls inside its frame.
-        RectTransform& frame = CreateElement(safe.gameObject(), "Bag");
+        UiRect& frame = CreateElement(safe.gameObject(), "Bag");
         frame.Stretch(30.0f, 490.0f, 30.0f, 440.0f);
         Picture(frame.gameObject(), "Panel", ImageType::Sliced, Color(0.95f, 0.88f, 0.75f, 1.0f));
-        RectTransform& view = CreateElement(frame.gameObject(), "View");
+        UiRect& view = CreateElement(frame.gameObject(), "View");
         view.Stretch(16.0f, 16.0f, 16.0f, 16.0f);
         view.gameObject().AddBehaviour<RectMask>();
         Picture(view.gameObject(), SpriteSheet::WHITE, ImageType::Simple, Color(1.0f, 1.0f, 1.0f, 0.0f));
         auto& list = view.gameObject().AddBehaviour<ScrollView>();
-        RectTransform& content =
-            Element(view.gameObject(), "Content", {0.0f, 0.0f}, Vec2(0.0f), {808.0f, 0.0f});
+        UiRect& content = Element(view.gameObject(), "Content", {0.0f, 0.0f}, Vec2(0.0f), {808.0f, 0.0f});
         content.anchorMax = {1.0f, 0.0f};
         content.sizeDelta.x = 0.0f;
         auto& grid = content.gameObject().AddBehaviour<GridLayout>();
@@ -112,13 +107,13 @@ protected:
         grid.fitContent = true;
         const Color gems[] = {SKY, GREEN, ORANGE, Color(0.85f, 0.4f, 0.9f, 1.0f)};
         for (int i = 0; i < 24; ++i) {
-            RectTransform& cell = CreateElement(content.gameObject(), "Cell" + std::to_string(i));
+            UiRect& cell = CreateElement(content.gameObject(), "Cell" + std::to_string(i));
             Picture(cell.gameObject(), "Cell", ImageType::Sliced, Color(1.0f));
             cell.gameObject().AddBehaviour<Button>();
-            RectTransform& icon = CreateElement(cell.gameObject(), "Icon");
+            UiRect& icon = CreateElement(cell.gameObject(), "Icon");
             icon.Stretch(30.0f, 24.0f, 30.0f, 36.0f);
             Picture(icon.gameObject(), "Gem", ImageType::Simple, gems[i % 4]);
-            RectTransform& count =
+            UiRect& count =
                 Element(cell.gameObject(), "Count", {1.0f, 1.0f}, {-12.0f, -6.0f}, {90.0f, 50.0f});
             Label& label = count.gameObject().AddBehaviour<Label>("x" + std::to_string(i + 1), 36.0f, BROWN);
             label.align = HorizontalAlign::Right;
@@ -134,7 +129,7 @@ protected:
         buy.interactable(false);
 
         // The tabs along the bottom.
-        RectTransform& tabs = CreateElement(safe.gameObject(), "Tabs");
+        UiRect& tabs = CreateElement(safe.gameObject(), "Tabs");
         tabs.anchorMin = {0.0f, 1.0f};
         tabs.anchorMax = {1.0f, 1.0f};
         tabs.pivot = {0.5f, 1.0f};
@@ -146,12 +141,12 @@ protected:
         const char* names[] = {"Shop", "World", "Talents"};
         const char* texts[] = {"Магазин", "Мир", "Таланты"};
         for (int i = 0; i < 3; ++i) {
-            RectTransform& tab = Element(tabs.gameObject(), names[i], Vec2(0.0f), Vec2(0.0f),
-                                         {276.0f, 130.0f});  // 3 * 276 + 2 * 12 + 2 * 24 = 900
+            UiRect& tab = Element(tabs.gameObject(), names[i], Vec2(0.0f), Vec2(0.0f),
+                                  {276.0f, 130.0f});  // 3 * 276 + 2 * 12 + 2 * 24 = 900
             tab.gameObject().SetActive(false);
             Picture(tab.gameObject(), "Button", ImageType::Sliced, SKY);
             Toggle& toggle = tab.gameObject().AddBehaviour<Toggle>();
-            RectTransform& mark = CreateElement(tab.gameObject(), "Mark");
+            UiRect& mark = CreateElement(tab.gameObject(), "Mark");
             mark.Stretch(0.0f, 0.0f, 0.0f, 0.0f);
             toggle.graphic =
                 &Picture(mark.gameObject(), "Button", ImageType::Sliced, Color(0.2f, 0.45f, 0.95f, 1.0f));
@@ -177,7 +172,7 @@ TEST_P(SampleScreen, DrawsWholeInFewDrawsWithThumbSizedControls) {
 
     // Nothing clipped: every label's text fits its rectangle.
     for (const Label* label : labels) {
-        const Vec2 room = label->rectTransform().size();
+        const Vec2 room = label->uiRect().size();
         EXPECT_LE(label->textSize().x, room.x + 0.5f) << label->plainText();
         EXPECT_LE(label->textSize().y, room.y + 0.5f) << label->plainText();
     }
@@ -187,7 +182,7 @@ TEST_P(SampleScreen, DrawsWholeInFewDrawsWithThumbSizedControls) {
     std::vector<std::string> paths;
     for (const ControlInfo& control : reachable) {
         paths.push_back(control.path);
-        const Vec2 size = control.control->gameObject().Get<RectTransform>()->size();
+        const Vec2 size = control.control->gameObject().Get<UiRect>()->size();
         EXPECT_GE(std::min(size.x, size.y), THUMB) << control.path;
     }
     EXPECT_NE(std::find(paths.begin(), paths.end(), "Safe/Play"), paths.end());

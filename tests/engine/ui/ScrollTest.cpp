@@ -14,7 +14,7 @@ protected:
     /// A viewport over content of the given size, laid out.
     template <typename View = ScrollView>
     View& Scroller(Vec2 viewSize, Vec2 contentSize) {
-        RectTransform& view = Element(root(), "View", Vec2(0.0f), {0.0f, 200.0f}, viewSize);
+        UiRect& view = Element(root(), "View", Vec2(0.0f), {0.0f, 200.0f}, viewSize);
         view.gameObject().AddBehaviour<UiImage>();
         view.gameObject().AddBehaviour<RectMask>();
         View& scroller = view.gameObject().AddBehaviour<View>();
@@ -99,7 +99,7 @@ TEST_F(PageTest, AFlickTurnsOnePageAndTheEndsHold) {
 
 // An up-and-down list on a page: a sideways drag turns the page, an upward one scrolls the list.
 TEST_F(PageTest, ASidewaysDragOnAListOnAPageTurnsThePage) {
-    RectTransform& listView =
+    UiRect& listView =
         Element(pages.content->gameObject(), "List", Vec2(0.0f), {0.0f, 0.0f}, {900.0f, 1200.0f});
     listView.gameObject().AddBehaviour<UiImage>();
     ScrollView& list = listView.gameObject().AddBehaviour<ScrollView>();

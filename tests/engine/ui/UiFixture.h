@@ -34,14 +34,14 @@ public:
     GameObject& root() const { return canvas->gameObject(); }
 
     /// An element anchored at a point of its parent, its pivot there too.
-    RectTransform& Element(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
-        RectTransform& rect = CreateElement(parent, std::move(name));
+    UiRect& Element(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
+        UiRect& rect = CreateElement(parent, std::move(name));
         rect.Place(anchor, position, size);
         return rect;
     }
     /// A button with a plain image, at its position from the canvas's top left.
     Button& MakeButton(GameObject& parent, std::string name, Vec2 topLeft, Vec2 size = {200.0f, 100.0f}) {
-        RectTransform& rect = Element(parent, std::move(name), Vec2(0.0f), topLeft, size);
+        UiRect& rect = Element(parent, std::move(name), Vec2(0.0f), topLeft, size);
         rect.gameObject().AddBehaviour<UiImage>();
         return rect.gameObject().AddBehaviour<Button>();
     }

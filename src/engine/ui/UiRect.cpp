@@ -1,4 +1,4 @@
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -13,13 +13,13 @@ Rect Rect::Intersect(const Rect& other) const {
     return result;
 }
 
-void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size) {
+void UiRect::Place(Vec2 anchor, Vec2 position, Vec2 size) {
     anchorMin = anchorMax = pivot = anchor;
     anchoredPosition = position;
     sizeDelta = size;
 }
 
-void RectTransform::Stretch(float left, float top, float right, float bottom) {
+void UiRect::Stretch(float left, float top, float right, float bottom) {
     anchorMin = Vec2(0.0f);
     anchorMax = Vec2(1.0f);
     const Vec2 offsetMin{left, top};
@@ -28,24 +28,24 @@ void RectTransform::Stretch(float left, float top, float right, float bottom) {
     anchoredPosition = offsetMin + sizeDelta * pivot;
 }
 
-Rect RectTransform::rect() const {
+Rect UiRect::rect() const {
     return {-_size * pivot, _size * (Vec2(1.0f) - pivot)};
 }
 
-Canvas* RectTransform::canvas() const {
+Canvas* UiRect::canvas() const {
     for (GameObject* object = &gameObject(); object != nullptr; object = object->parent()) {
         if (Canvas* found = object->Get<Canvas>()) return found;
     }
     return nullptr;
 }
 
-RectTransform* RectTransform::parentRect() const {
+UiRect* UiRect::parentRect() const {
     if (gameObject().Get<Canvas>() != nullptr) return nullptr;
     GameObject* parent = gameObject().parent();
-    return parent == nullptr ? nullptr : parent->Get<RectTransform>();
+    return parent == nullptr ? nullptr : parent->Get<UiRect>();
 }
 
-glm::mat4 RectTransform::CanvasMatrix() const {
+glm::mat4 UiRect::CanvasMatrix() const {
     glm::mat4 matrix(1.0f);
     for (const GameObject* object = &gameObject(); object != nullptr; object = object->parent()) {
         if (object->Get<Canvas>() != nullptr) break;  // the canvas itself is the origin
@@ -54,7 +54,7 @@ glm::mat4 RectTransform::CanvasMatrix() const {
     return matrix;
 }
 
-Rect RectTransform::CanvasBounds() const {
+Rect UiRect::CanvasBounds() const {
     const glm::mat4 matrix = CanvasMatrix();
     const Rect local = rect();
     Rect bounds{Vec2(1e30f), Vec2(-1e30f)};
@@ -67,7 +67,7 @@ Rect RectTransform::CanvasBounds() const {
     return bounds;
 }
 
-bool RectTransform::ScreenToLocal(Vec2 screen, Vec2& local) const {
+bool UiRect::ScreenToLocal(Vec2 screen, Vec2& local) const {
     const Canvas* on = canvas();
     if (on == nullptr) return false;
     const glm::mat4 matrix = CanvasMatrix();
@@ -79,19 +79,19 @@ bool RectTransform::ScreenToLocal(Vec2 screen, Vec2& local) const {
     return true;
 }
 
-Vec2 RectTransform::ScreenCenter() const {
+Vec2 UiRect::ScreenCenter() const {
     const Canvas* on = canvas();
     if (on == nullptr) return Vec2(0.0f);
     const Vec2 point(CanvasMatrix() * glm::vec4(rect().center(), 0.0f, 1.0f));
     return on->CanvasToScreen(point);
 }
 
-Vec2 RectTransform::AnchorReference(Vec2 parentSize, Vec2 parentPivot) const {
+Vec2 UiRect::AnchorReference(Vec2 parentSize, Vec2 parentPivot) const {
     const Vec2 parentMin = -parentPivot * parentSize;
     return parentMin + glm::mix(anchorMin, anchorMax, pivot) * parentSize;
 }
 
-void RectTransform::LayOut(Vec2 parentSize, Vec2 parentPivot) {
+void UiRect::LayOut(Vec2 parentSize, Vec2 parentPivot) {
     Transform& placement = transform();
     // Someone else moved the element since we placed it: that move is its new anchored position.
     if (_laidOut && placement.revision() != _revision)
@@ -105,7 +105,7 @@ void RectTransform::LayOut(Vec2 parentSize, Vec2 parentPivot) {
     _laidOut = true;
 }
 
-void RectTransform::LayOutAsCanvas(Vec2 canvasSize) {
+void UiRect::LayOutAsCanvas(Vec2 canvasSize) {
     _size = canvasSize;
     pivot = Vec2(0.0f);
 }

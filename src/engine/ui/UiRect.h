@@ -41,7 +41,7 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-class RectTransform final : public Behaviour {
+class UiRect final : public Behaviour {
 public:
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};
@@ -65,7 +65,7 @@ public:
     /// The canvas it lies on (the nearest one above or on its object), or null.
     Canvas* canvas() const;
     /// The parent's rectangle, or null for the canvas's own.
-    RectTransform* parentRect() const;
+    UiRect* parentRect() const;
     /// From the element's own space to canvas space, from the transforms as they are now.
     glm::mat4 CanvasMatrix() const;
     /// The rectangle's bounds in canvas space.
