@@ -10,6 +10,14 @@ namespace {
 
 constexpr int REVENUE_QUANTITY = 1;  // every store purchase is of one product
 
+/// Resumes once the flag is set or that many real seconds have passed. Made outside the routine:
+/// GCC 12 releases the copied captures of a lambda written inside a co_await once too often.
+engine::RoutineAwait ReadyOrTimeUp(std::shared_ptr<const bool> ready, const engine::FrameTime& time,
+                                   float seconds) {
+    const float deadline = time.realTime() + seconds;
+    return engine::WaitUntil([ready, &time, deadline] { return *ready || time.realTime() >= deadline; });
+}
+
 }  // namespace
 
 void AnalyticsManager::LogEvent(std::string_view name) {
@@ -67,12 +75,10 @@ engine::Routine AnalyticsManager::Init() {
     }
     if (!services.social) co_return;
 
-    // Shared with the callback: it may arrive after this routine has given up and ended.
-    auto ready = std::make_shared<bool>(false);
+    // Shared with the answer, which may come after this routine has given up and ended.
+    const auto ready = std::make_shared<bool>(false);
     services.social->Initialize([ready] { *ready = true; });
-    const engine::FrameTime& time = world().time();
-    const float deadline = time.realTime() + SOCIAL_READY_TIMEOUT;
-    co_await engine::WaitUntil([ready, &time, deadline] { return *ready || time.realTime() >= deadline; });
+    co_await ReadyOrTimeUp(ready, world().time(), SOCIAL_READY_TIMEOUT);
     if (!*ready) {
         engine::Log::Warning(
             "The social service did not report ready within {} s; start-up goes on without it",

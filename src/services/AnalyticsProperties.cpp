@@ -13,7 +13,7 @@ const PropertyValue* FindProperty(const PropertyMap& properties, std::string_vie
 
 namespace {
 
-PropertyValue FromJson(const nlohmann::json& value) {
+PropertyValue FromJson(const nlohmann::ordered_json& value) {
     if (value.is_boolean()) return value.get<bool>();
     if (value.is_string()) return value.get<std::string>();
     if (value.is_number_integer()) {
@@ -34,7 +34,8 @@ PropertyValue FromJson(const nlohmann::json& value) {
 }  // namespace
 
 std::optional<PropertyMap> ParsePropertyMap(std::string_view json) {
-    const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+    // Ordered, so the properties keep the document's order.
+    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(json, nullptr, false);
     if (!document.is_object()) return std::nullopt;  // a parse error is discarded, not an object
     PropertyMap properties;
     for (const auto& [key, value] : document.items()) properties.push_back({key, FromJson(value)});

@@ -45,7 +45,7 @@ void IapManager::Consume(const LibSku& sku) {
     if (_inited) store->Confirm(TextOf(sku.gameId));
 }
 
-void IapManager::Consume(std::string_view transactionId) {
+void IapManager::ConsumeTransaction(std::string_view transactionId) {
     if (_inited) store->ConfirmTransaction(transactionId);
 }
 

@@ -33,7 +33,7 @@ public:
     /// nothing before the store has started. Call it only after the goods have been saved.
     void Consume(const LibSku& sku);
     /// Confirms the pending purchase of that transaction.
-    void Consume(std::string_view transactionId);
+    void ConsumeTransaction(std::string_view transactionId);
 
     void OnInitialized() override;
     void OnInitializeFailed(StoreInitFailure reason) override;

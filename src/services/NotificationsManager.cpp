@@ -27,7 +27,7 @@ void NotificationsManager::OnCreate() {
 
 engine::Routine NotificationsManager::Init(Contexts& contexts) {
     _contexts = &contexts;
-    if (!inited) co_await engine::WaitUntil([this] { return inited; });
+    while (!inited) co_await engine::NextFrame();
 }
 
 void NotificationsManager::CancelAll() {

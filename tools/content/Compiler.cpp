@@ -36,7 +36,7 @@ std::vector<std::filesystem::path> ContentFiles(const std::filesystem::path& fol
     for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
         if (!item.is_regular_file() || item.path().extension() != ".toml") continue;
         auto relative = std::filesystem::relative(item.path(), folder);
-        if (*relative.begin() == TEXTS_FOLDER) continue;
+        if (*relative.begin() == TEXTS_FOLDER || IsAssetFolder(relative.begin()->string())) continue;
         files.push_back(item.path());
     }
     std::sort(files.begin(), files.end());  // a stable order of reading, so of mistakes too
@@ -160,10 +160,12 @@ void Gather(const std::filesystem::path& folder, Sources& sources, Diagnostics& 
 }  // namespace
 
 Documents Compile(const std::filesystem::path& folder, Diagnostics& diagnostics) {
-    Documents documents{EmptyLibrary(), ReadTexts(folder / TEXTS_FOLDER, diagnostics), {}};
+    Documents documents{EmptyLibrary(), ReadTexts(folder / TEXTS_FOLDER, diagnostics), {}, {}};
     Sources sources;
     Gather(folder, sources, diagnostics);
-    Context context{diagnostics, sources.catalogue, documents.texts.English(), {}, {}};
+    Context context{diagnostics, sources.catalogue, documents.texts.English(), {}, {}, nullptr};
+    documents.assets = CompileAssets(folder, context);
+    context.assets = &documents.assets.names;  // records may name the assets from here on
     for (const Kind& kind : Kinds())
         for (const Entry* entry : sources.catalogue.InIdOrder(kind.key)) {
             kind.read(context, *entry, documents.library);
@@ -264,9 +266,26 @@ bool Write(const Documents& documents, const std::filesystem::path& resources, s
         if (!engine::Files::WriteAll(file, TableDocument(table).dump(INDENT), error)) return false;
         written.insert(file);
     }
+    for (const auto& [name, bytes] : documents.assets.files) {
+        std::filesystem::path file = resources / name;
+        std::filesystem::create_directories(file.parent_path(), made);
+        if (made) {
+            if (error)
+                *error = fmt::format("cannot make {}: {}", file.parent_path().string(), made.message());
+            return false;
+        }
+        if (!engine::Files::WriteAll(file, bytes, error)) return false;
+        written.insert(file);
+    }
     for (const auto& item : std::filesystem::directory_iterator(localization))
         if (item.path().extension() == ".json" && !written.contains(item.path()))
             engine::Files::Delete(item.path(), nullptr);
+    // An asset whose content file was removed or renamed must not linger for the game to find.
+    for (const std::string& folder : AssetResourceFolders())
+        if (std::filesystem::is_directory(resources / folder))
+            for (const auto& item : std::filesystem::recursive_directory_iterator(resources / folder))
+                if (item.is_regular_file() && !written.contains(item.path()))
+                    engine::Files::Delete(item.path(), nullptr);
     return true;
 }
 

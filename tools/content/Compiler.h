@@ -1,8 +1,10 @@
 #pragma once
 /// The content compiler: reads a content folder (TOML written for people) and makes the
 /// documents of the resource folder that the game reads: "library.json",
-/// "Localization/languages.json" and one "Localization/<Language>.json" per language.
+/// "Localization/languages.json", one "Localization/<Language>.json" per language, and the
+/// asset files of Assets.h (models, clips, effects, sprites, sounds).
 
+#include "content/Assets.h"
 #include "content/Diagnostics.h"
 #include "content/Fields.h"
 #include "content/Texts.h"
@@ -16,6 +18,7 @@ namespace content {
 struct Documents {
     Json library;
     Texts texts;
+    Assets assets;
     /// Where each entry of the library's lists came from, by list ("enemies", "ab.groups") and
     /// index, and where each single record did ("player"), so that a finding of the check of the
     /// compiled library still names a file and line.

@@ -79,7 +79,7 @@ Json Guard(Fields& fields) {
 Json Behaviour(Fields& fields) {
     Json out = Json::object();
     const ParamLayout* layout = LayOutByType(fields, Enums::ENEMY_LOGIC_TYPE, BehaviourLayouts(), out);
-    fields.CopyString("sound", out);
+    fields.CopyAsset("sound", "sound", out);
     if (const toml::table* condition = fields.Table("condition")) {
         Fields guard(fields.context(), *condition, fields.what() + " condition");
         out["condition"] = Guard(guard);
@@ -98,7 +98,8 @@ void Enemy(Context& context, const Entry& entry, Json& library) {
     Json out{{"id", entry.id}, {"name", entry.name}};
     fields.CopyEnum("type", Enums::ENEMY_TYPE, out);
     fields.CopyFlags("group", Enums::ENEMY_GROUP, out);
-    for (std::string_view key : {"prefab", "deathSound"}) fields.CopyString(key, out);
+    fields.CopyString("prefab", out);
+    fields.CopyAsset("deathSound", "sound", out);
     for (std::string_view key : {"size", "health", "attack", "speed"}) fields.CopyFloat(key, out);
     fields.CopyBool("bounceable", out);
     fields.CopyInt("fixedHeartDrop", out);
@@ -123,7 +124,8 @@ void Bullet(Context& context, const Entry& entry, Json& library) {
     Fields fields(context, *entry.table, Describe(entry));
     fields.Take("id");
     Json out{{"id", entry.id}, {"name", entry.name}};
-    for (std::string_view key : {"prefab", "visualEffect"}) fields.CopyString(key, out);
+    fields.CopyString("prefab", out);
+    fields.CopyAsset("visualEffect", "effect", out);
     fields.CopyVector("prefabScale", true, out);
     fields.CopyEnum("moveType", Enums::BULLET_MOVE_TYPE, out);
     for (std::string_view key : {"attack", "speed", "activateDelay", "activeTime", "homingSpeed"})

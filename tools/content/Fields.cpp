@@ -100,6 +100,19 @@ std::optional<int> Sprite(Context& context, const toml::node& node, std::string_
     return hash;
 }
 
+std::optional<std::string> Asset(Context& context, const toml::node& node, std::string_view kind,
+                                 std::string_view what) {
+    std::optional<std::string> name = String(context, node, what);
+    if (!name || !context.assets) return name;
+    auto names = context.assets->find(kind);
+    if (names == context.assets->end() || !names->second.contains(*name)) {
+        Refuse(context, node, what,
+               fmt::format("there is no {} named '{}' ({}s/{}.toml)", kind, *name, kind, *name));
+        return std::nullopt;
+    }
+    return name;
+}
+
 std::optional<int> Ref(Context& context, const toml::node& node, std::string_view kind,
                        std::string_view what) {
     std::optional<std::string> name = String(context, node, what);
@@ -235,6 +248,11 @@ void Fields::CopyText(std::string_view key, Json& out) {
 void Fields::CopySprite(std::string_view key, Json& out) {
     if (const toml::node* node = Take(key))
         if (auto value = Value::Sprite(_context, *node, Label(key))) out[std::string(key)] = *value;
+}
+
+void Fields::CopyAsset(std::string_view key, std::string_view kind, Json& out) {
+    if (const toml::node* node = Take(key))
+        if (auto value = Value::Asset(_context, *node, kind, Label(key))) out[std::string(key)] = *value;
 }
 
 void Fields::CopyVector(std::string_view key, bool three, Json& out) {

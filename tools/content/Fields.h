@@ -30,6 +30,8 @@ struct Context {
     std::map<std::int32_t, std::pair<std::string, Location>> sprites;
     /// Each file's shared room legend, read once (so its mistakes are told once).
     std::map<const toml::table*, std::map<char, Symbol>> legends;
+    /// The asset names ("sound", "effect", ...) that records may name; none while assets are read.
+    const std::map<std::string, std::set<std::string, std::less<>>, std::less<>>* assets = nullptr;
 };
 
 /// The value of one node, checked; each reports its own mistake and gives none.
@@ -45,6 +47,9 @@ std::optional<int> Flags(Context& context, const toml::node& node, const EnumDef
 /// The string hash of a key that the English table must hold.
 std::optional<int> Text(Context& context, const toml::node& node, std::string_view what);
 std::optional<int> Sprite(Context& context, const toml::node& node, std::string_view what);
+/// The name of an asset of `kind` ("sound", "effect"), which content/<kind>s/ must hold.
+std::optional<std::string> Asset(Context& context, const toml::node& node, std::string_view kind,
+                                 std::string_view what);
 /// The id of the entry of `kind` that the node names.
 std::optional<int> Ref(Context& context, const toml::node& node, std::string_view kind,
                        std::string_view what);
@@ -84,6 +89,8 @@ public:
     void CopyFlags(std::string_view key, const EnumDef& type, Json& out);
     void CopyText(std::string_view key, Json& out);
     void CopySprite(std::string_view key, Json& out);
+    /// An asset's name, refused when no asset of `kind` has it.
+    void CopyAsset(std::string_view key, std::string_view kind, Json& out);
     void CopyVector(std::string_view key, bool three, Json& out);
     /// A reference copied as an id into `member`; absent gives `absent` when that is set.
     void CopyRef(std::string_view key, std::string_view kind, Json& out, std::string_view member,

@@ -78,7 +78,8 @@ Json LevelCosts(Fields& fields, int highestLevel) {
 }
 
 void WeaponFields(Fields& fields, Json& out) {
-    for (std::string_view key : {"prefab", "attackSound"}) fields.CopyString(key, out);
+    fields.CopyString("prefab", out);
+    fields.CopyAsset("attackSound", "sound", out);
     fields.CopyEnum("moveType", Enums::WEAPON_MOVE_TYPE, out);
     for (std::string_view key : {"rotationSpeed", "speed", "attackSpeed", "critChance"})
         fields.CopyFloat(key, out);

@@ -59,7 +59,10 @@ TEST(FramePacerTest, HoldsSixtyFramesASecondWithoutSpinning) {
     for (int i = 0; i < 12; ++i) pacer.WaitForNextFrame();
     const double wall = FramePacer::Now() - start;
     const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    EXPECT_NEAR(wall, 12.0 / 60.0, 0.03);
+    // Never faster than the rate (a frame may begin up to a millisecond early); the exact rate is
+    // the schedule's arithmetic, tested apart, since a loaded machine may wake the sleeper late.
+    EXPECT_GE(wall, 12.0 / 60.0 - 0.012);
+    EXPECT_LT(wall, 1.0);
     EXPECT_LT(cpu, wall * 0.5);  // asleep, not busy
 }
 
