@@ -1,6 +1,6 @@
 #pragma once
-/// The base of every scene's controller (the boot scene's start-up, the start screen, the main
-/// menu, the dungeon): the scene bookkeeping takes it from a scene once the scene has loaded.
+/// The base of every scene's controller (the boot scene's start-up, the dungeon, the main menu,
+/// the start screen): the scene system takes it from a scene once the scene has loaded.
 
 #include "engine/scene/Behaviour.h"
 

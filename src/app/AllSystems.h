@@ -1,0 +1,47 @@
+#pragma once
+/// The frame's system list: every piece of game logic that runs per frame, in the one order in
+/// which it runs — the profile's upkeep, the game clock, the run's state machine, the room
+/// builder, the battle, the view spawning, the change events and the clean-up. Built once at
+/// start-up, initialised once, then executed and cleaned up once a frame, never torn down.
+///
+/// Not in the list yet: the tutorial script (after the profile upkeep), the camera's set-up and
+/// follow (after the room builder and after the door), and the effect requests (after the view
+/// spawning); each takes its place when it comes.
+
+#include <functional>
+#include <string_view>
+
+#include "battle/combat/CombatServices.h"
+#include "ecs/Contexts.h"
+#include "ecs/Feature.h"
+
+class SaveFile;
+namespace engine {
+class Behaviour;
+class LocalClock;
+class Random;
+class World;
+}  // namespace engine
+
+/// What the systems need of the application; all borrowed, and all must outlive the list.
+struct SystemServices {
+    engine::World& world;
+    engine::Random& random;
+    SaveFile& saveFile;
+    const engine::LocalClock& clock;
+    /// A behaviour of the boot scene, which runs the scene loads' routines.
+    engine::Behaviour& routineHost;
+    /// Plays a clip by name; left empty, the battle is silent.
+    std::function<void(std::string_view clip)> playSound;
+};
+
+class AllSystems final : public Feature {
+public:
+    AllSystems(Contexts& contexts, const SystemServices& services);
+
+    /// The battle's hooks into random, sound, the walls and the save file.
+    const CombatServices& combatServices() const { return _combat; }
+
+private:
+    CombatServices _combat;
+};
