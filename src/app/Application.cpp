@@ -2,7 +2,6 @@
 
 #include "app/BootstrapController.h"
 #include "app/Scenes.h"
-#include "battle/combat/CombatServices.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -71,19 +70,16 @@ int DeviceLanguage(const engine::Platform& platform) {
 
 /// What the application owns besides the world, in the order it is made.
 struct Application::Parts {
-    explicit Parts(const std::filesystem::path& resourceFolder, const std::filesystem::path& dataFolder,
-                   engine::Random& random)
+    Parts(const std::filesystem::path& resourceFolder, const std::filesystem::path& dataFolder)
         : resources(resourceFolder),
           library(LoadCheckedLibrary(resources)),
           saveFile(dataFolder),
-          preferences(dataFolder / PREFERENCES_FILE),
-          combat{.random = random, .playSound = {}, .wallNormal = {}, .saveFile = &saveFile} {}
+          preferences(dataFolder / PREFERENCES_FILE) {}
 
     engine::Resources resources;
     std::shared_ptr<const LibraryData> library;
     SaveFile saveFile;
     engine::Preferences preferences;
-    CombatServices combat;
     std::unique_ptr<engine::Graphics> graphics;
     engine::SdlImageDecoder decoder;
     std::unique_ptr<engine::Fonts> fonts;
@@ -104,7 +100,7 @@ Application::Application(ApplicationOptions options)
         throw StartupError(fmt::format("Cannot start the display: {}", error.what()));
     }
 
-    _parts = std::make_unique<Parts>(_options.resources, _platform->dataFolder(), _random);
+    _parts = std::make_unique<Parts>(_options.resources, _platform->dataFolder());
     try {
         // An unreadable save stops the start here, before anything could write over it.
         (void)_parts->saveFile.Read();
@@ -147,8 +143,7 @@ Application::Application(ApplicationOptions options)
                                      .clock = clock,
                                      .random = _random,
                                      .preferences = _parts->preferences,
-                                     .deviceLanguage = DeviceLanguage(*_platform),
-                                     .combat = _parts->combat};
+                                     .deviceLanguage = DeviceLanguage(*_platform)};
     try {
         _world->LoadBootScene(Scenes::BOOT, [&](engine::Scene& scene) {
             if (_parts->graphics) scene.CreateRoot("Camera").AddBehaviour<engine::Camera>().background = BACKDROP;

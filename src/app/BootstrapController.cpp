@@ -1,17 +1,10 @@
 #include "app/BootstrapController.h"
 
-#include "battle/combat/BattleSystem.h"
-#include "battle/combat/BulletSystem.h"
-#include "battle/combat/CombatServices.h"
-#include "battle/combat/DropSystem.h"
-#include "battle/combat/StatusSystems.h"
-#include "battle/upgrades/BoostSystem.h"
-#include "battle/upgrades/UpgradeLevelSystem.h"
+#include "app/AllSystems.h"
+#include "battle/run/RunProgress.h"
 #include "ecs/Contexts.h"
-#include "ecs/battle/GameEventSystems.h"
-#include "ecs/state/GlobalEventSystems.h"
-#include "ecs/state/ProfileEventSystems.h"
-#include "ecs/state/ProgressEventSystems.h"
+#include "ecs/state/GlobalComponents.h"
+#include "ecs/state/ProfileComponents.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
@@ -19,13 +12,11 @@
 #include "library/LibraryManager.h"
 #include "library/SystemLanguage.h"
 #include "profile/save/SaveExtensions.h"
-#include "profile/systems/EnergySystem.h"
-#include "profile/systems/ShopSystem.h"
-#include "profile/systems/StatisticsSystem.h"
 #include "services/AnalyticsManager.h"
 #include "services/IapManager.h"
 #include "services/NotificationsManager.h"
 #include "services/PrefabsAsset.h"
+#include "services/SoundManager.h"
 #include "widgets/BootstrapUI.h"
 #include "widgets/CommonPopups.h"
 
@@ -110,30 +101,16 @@ engine::Routine BootstrapController::Init() {
 }
 
 void BootstrapController::BuildSystems() {
-    // The frame order of the game's systems, from those that exist so far.
-    Contexts& c = *contexts;
-    SaveFile& file = _setup.saveFile;
-    const CombatServices& combat = _setup.combat;
+    SystemServices services{.world = world(),
+                            .random = _setup.random,
+                            .saveFile = _setup.saveFile,
+                            .clock = _setup.clock,
+                            .routineHost = *this,
+                            .playSound = [](std::string_view clip) {
+                                if (SoundManager* sound = SoundManager::Instance()) sound->PlayNamed(clip);
+                            }};
     systems = std::make_unique<Feature>("Systems");
-    systems->Add(std::make_unique<ProfileSystem>(c));
-    systems->Add(std::make_unique<ShopSystem>(c, file, _setup.clock));
-    systems->Add(std::make_unique<EnergySystem>(c, file, _setup.clock));
-    systems->Add(std::make_unique<BoostSystem>(c));
-    systems->Add(std::make_unique<BulletSystem>(c, combat));
-    systems->Add(std::make_unique<DropSystem>(c));
-    systems->Add(std::make_unique<UpgradeLevelSystem>(c));
-    systems->Add(std::make_unique<InvulnerabilitySystem>(c));
-    systems->Add(std::make_unique<FrostSystem>(c));
-    systems->Add(std::make_unique<PoisonSystem>(c, combat));
-    systems->Add(std::make_unique<FireSystem>(c, combat));
-    systems->Add(std::make_unique<FreezeSystem>(c));
-    systems->Add(std::make_unique<AttackAuraSystem>(c, combat));
-    systems->Add(std::make_unique<BattleSystem>(c, combat));
-    systems->Add(std::make_unique<StatisticsSystem>(c));
-    systems->Add(std::make_unique<GameEventSystems>(c));
-    systems->Add(std::make_unique<GlobalEventSystems>(c));
-    systems->Add(std::make_unique<ProgressEventSystems>(c));
-    systems->Add(std::make_unique<ProfileEventSystems>(c));
+    systems->Add(std::make_unique<AllSystems>(*contexts, services));
 }
 
 void BootstrapController::InitAB() {
@@ -210,9 +187,7 @@ void BootstrapController::StartGame() {
                 contexts->profile().RemoveRunProgress();
                 RequestScene(contexts->global(), SceneState::MAIN_MENU, "MainMenu");
             },
-            [this] {
-                if (continueRun) continueRun(*contexts);
-            },
+            [this] { ProgressExtensions::ContinuePlayDungeon(*contexts); },
             "str_continue_header", "str_continue_body", "str_no", "str_yes");
     } else {
         send("Start");

@@ -19,7 +19,6 @@ class Contexts;
 class GlobalContext;
 class LibraryData;
 class SaveFile;
-struct CombatServices;
 
 namespace engine {
 class LocalClock;
@@ -45,7 +44,6 @@ public:
         engine::Random& random;  // the game's generator: the A/B draw
         const engine::Preferences& preferences;
         int deviceLanguage;  // SystemLanguage number
-        const CombatServices& combat;
     };
 
     BootstrapController(Setup setup, BootstrapUI& ui, bool cheats);
@@ -55,8 +53,6 @@ public:
     bool init = false;
     std::unique_ptr<Feature> systems;
     Contexts* contexts = nullptr;
-    /// Resumes an unfinished run from the continue dialog; none until the run's rules are wired.
-    std::function<void(Contexts&)> continueRun;
     /// Called once, when the frame loop starts; for drivers that wait on the start.
     std::function<void()> onStarted;
 
