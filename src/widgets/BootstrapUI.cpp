@@ -45,11 +45,13 @@ BootstrapUI& BootstrapUI::Build(engine::Scene& scene, SaveFile* saveFile) {
     engine::Canvas& canvas = engine::CreateCanvas(scene, "Boot", SORTING_ORDER);
     engine::GameObject& root = canvas.gameObject();
     BootstrapUI& ui = root.AddBehaviour<BootstrapUI>();
-    ui.dialogPopup = &DialogPopup::Build(root);
+    // The popups lie above the overlays: the start-up's questions are asked while the loading
+    // overlay still covers the screen.
+    ui.loading = &BuildOverlay<LoadingUI>(root, "Loading", Theme::NIGHT, "str_loading");
+    ui.waiting = &BuildOverlay<WaitingUI>(root, "Waiting", Theme::SHADE, "str_waiting");
     ui.enumPopup = &EnumPopup::Build(root);
     ui.enumPopup->saveFile = saveFile;
-    ui.waiting = &BuildOverlay<WaitingUI>(root, "Waiting", Theme::SHADE, "str_waiting");
-    ui.loading = &BuildOverlay<LoadingUI>(root, "Loading", Theme::NIGHT, "str_loading");
+    ui.dialogPopup = &DialogPopup::Build(root);
     return ui;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr engine::Vec2 DIALOG_SIZE{760.0f, 620.0f};
 constexpr engine::Vec2 DIALOG_BUTTON{300.0f, Theme::BUTTON_HEIGHT};
-constexpr engine::Vec2 LIST_SIZE{720.0f, 1100.0f};
+constexpr engine::Vec2 LIST_SIZE{720.0f, 900.0f};
 constexpr float LIST_SPACING = 24.0f;
 
 /// The backdrop and the window of a popup, both fading groups; the window is centred.
