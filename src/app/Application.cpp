@@ -45,7 +45,8 @@ std::uint64_t UnpredictableSeed() {
 
 std::shared_ptr<const LibraryData> LoadCheckedLibrary(const engine::Resources& resources) {
     if (!resources.Exists("library.json")) {
-        throw StartupError(fmt::format("No configuration in the resource folder {}", resources.root().string()));
+        throw StartupError(
+            fmt::format("No configuration in the resource folder {}", resources.root().string()));
     }
     LibraryData library;
     try {
@@ -56,7 +57,8 @@ std::shared_ptr<const LibraryData> LoadCheckedLibrary(const engine::Resources& r
     std::vector<LibraryFinding> findings = CheckLibrary(library);
     if (!findings.empty()) {
         std::string more = findings.size() > 1 ? fmt::format(" (and {} more)", findings.size() - 1) : "";
-        throw StartupError(fmt::format("The configuration is inconsistent: {}{}", findings.front().ToString(), more));
+        throw StartupError(
+            fmt::format("The configuration is inconsistent: {}{}", findings.front().ToString(), more));
     }
     return std::make_shared<const LibraryData>(std::move(library));
 }
@@ -90,8 +92,10 @@ struct Application::Parts {
 Application::Application(ApplicationOptions options)
     : _options(std::move(options)), _random(_options.seed.value_or(UnpredictableSeed())) {
     engine::PlatformOptions platformOptions;
-    if (!_options.window) platformOptions.window.reset();
-    else platformOptions.window->size = _options.size;
+    if (!_options.window)
+        platformOptions.window.reset();
+    else
+        platformOptions.window->size = _options.size;
     platformOptions.dataFolder = _options.dataDir;
     platformOptions.sound = _options.sound;
     try {
@@ -109,8 +113,10 @@ Application::Application(ApplicationOptions options)
     }
 
     engine::LocalClock& clock = _options.clock != nullptr ? *_options.clock : _systemClock;
-    _world = std::make_unique<engine::World>(engine::WorldContext{
-        .clock = clock, .random = _random, .resources = &_parts->resources, .dataFolder = _platform->dataFolder()});
+    _world = std::make_unique<engine::World>(engine::WorldContext{.clock = clock,
+                                                                  .random = _random,
+                                                                  .resources = &_parts->resources,
+                                                                  .dataFolder = _platform->dataFolder()});
 
     glm::ivec2 screen = _options.size;
     engine::Ui& ui = engine::Ui::Of(*_world);
@@ -119,10 +125,12 @@ Application::Application(ApplicationOptions options)
         _parts->graphics = std::make_unique<engine::Graphics>(screen);
         _world->Module<engine::RenderWorld>().Attach(_parts->graphics.get());
         std::filesystem::path font = _parts->resources.Locate(FONT_RESOURCE).value_or(FONT_RESOURCE);
-        _parts->fonts = std::make_unique<engine::Fonts>([font](int size) { return engine::OpenFont(font, size); });
+        _parts->fonts =
+            std::make_unique<engine::Fonts>([font](int size) { return engine::OpenFont(font, size); });
         ui.fonts(_parts->fonts.get());
         float pixelsPerUnit = static_cast<float>(screen.x) / engine::Canvas::REFERENCE_WIDTH;
-        _parts->sheet = std::make_unique<engine::SpriteSheet>(Theme::Sprites(), _parts->decoder, pixelsPerUnit);
+        _parts->sheet =
+            std::make_unique<engine::SpriteSheet>(Theme::Sprites(), _parts->decoder, pixelsPerUnit);
         ui.sprites(_parts->sheet.get());
     }
     ui.Screen(screen, {0, 0, screen.x, screen.y});
@@ -146,11 +154,13 @@ Application::Application(ApplicationOptions options)
                                      .deviceLanguage = DeviceLanguage(*_platform)};
     try {
         _world->LoadBootScene(Scenes::BOOT, [&](engine::Scene& scene) {
-            if (_parts->graphics) scene.CreateRoot("Camera").AddBehaviour<engine::Camera>().background = BACKDROP;
+            if (_parts->graphics)
+                scene.CreateRoot("Camera").AddBehaviour<engine::Camera>().background = BACKDROP;
             AddLocalServices(scene);
             scene.CreateRoot("Sound").AddBehaviour<SoundManager>(nullptr);
             BootstrapUI& bootUi = BootstrapUI::Build(scene, &_parts->saveFile);
-            _bootstrap = &scene.CreateRoot("Bootstrap").AddBehaviour<BootstrapController>(setup, bootUi, _options.cheats);
+            _bootstrap = &scene.CreateRoot("Bootstrap")
+                              .AddBehaviour<BootstrapController>(setup, bootUi, _options.cheats);
             scene.controller(_bootstrap);
         });
     } catch (const SaveFileError& error) {
@@ -163,9 +173,13 @@ Application::~Application() {
     _world.reset();
 }
 
-const std::filesystem::path& Application::dataFolder() const { return _platform->dataFolder(); }
+const std::filesystem::path& Application::dataFolder() const {
+    return _platform->dataFolder();
+}
 
-bool Application::draws() const { return _parts->graphics != nullptr; }
+bool Application::draws() const {
+    return _parts->graphics != nullptr;
+}
 
 void Application::Frame(float seconds) {
     _world->RunFrame(seconds);

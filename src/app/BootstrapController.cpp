@@ -70,8 +70,8 @@ void BootstrapController::InitLocalization(GlobalContext& global) {
     int candidate = _setup.preferences.GetInt(LANGUAGE_PREFERENCE, _setup.deviceLanguage);
     if (!languages->Offers(candidate)) candidate = static_cast<int>(FALLBACK_LANGUAGE);
     global.SetLanguage(static_cast<SystemLanguage>(candidate));
-    global.SetLocalization(
-        std::make_shared<const LibLocalization>(LibraryManager::LoadLocalization(_setup.resources, candidate)));
+    global.SetLocalization(std::make_shared<const LibLocalization>(
+        LibraryManager::LoadLocalization(_setup.resources, candidate)));
 }
 
 engine::Routine BootstrapController::Init() {
@@ -124,9 +124,9 @@ void BootstrapController::InitAB() {
             if (group.active && group.id != 1) candidates.push_back(&group);
         }
     }
-    const LibAbGroup* chosen =
-        candidates.empty() ? _setup.library->GetAbGroup(1)
-                           : candidates[static_cast<std::size_t>(_setup.random.Range(0, static_cast<int>(candidates.size())))];
+    const LibAbGroup* chosen = candidates.empty() ? _setup.library->GetAbGroup(1)
+                                                  : candidates[static_cast<std::size_t>(_setup.random.Range(
+                                                        0, static_cast<int>(candidates.size())))];
     if (chosen == current) return;
 
     ab.group = chosen;
@@ -187,8 +187,8 @@ void BootstrapController::StartGame() {
                 contexts->profile().RemoveRunProgress();
                 RequestScene(contexts->global(), SceneState::MAIN_MENU, "MainMenu");
             },
-            [this] { ProgressExtensions::ContinuePlayDungeon(*contexts); },
-            "str_continue_header", "str_continue_body", "str_no", "str_yes");
+            [this] { ProgressExtensions::ContinuePlayDungeon(*contexts); }, "str_continue_header",
+            "str_continue_body", "str_no", "str_yes");
     } else {
         send("Start");
         RequestScene(global, SceneState::MAIN_MENU, "MainMenu");
@@ -202,4 +202,6 @@ void BootstrapController::Update() {
     systems->Cleanup();
 }
 
-void BootstrapController::Save() { SaveExtensions::Save(contexts->profile(), _setup.saveFile); }
+void BootstrapController::Save() {
+    SaveExtensions::Save(contexts->profile(), _setup.saveFile);
+}

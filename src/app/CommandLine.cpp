@@ -16,7 +16,8 @@ std::optional<glm::ivec2> ParseSize(std::string_view text) {
     glm::ivec2 size{0};
     auto [endW, errW] = std::from_chars(text.data(), text.data() + x, size.x);
     auto [endH, errH] = std::from_chars(text.data() + x + 1, text.data() + text.size(), size.y);
-    if (errW != std::errc{} || errH != std::errc{} || endW != text.data() + x || endH != text.data() + text.size()) {
+    if (errW != std::errc{} || errH != std::errc{} || endW != text.data() + x ||
+        endH != text.data() + text.size()) {
         return std::nullopt;
     }
     if (size.x < MIN_SIDE || size.y < MIN_SIDE || size.x > MAX_SIDE || size.y > MAX_SIDE) return std::nullopt;
@@ -27,7 +28,8 @@ std::optional<glm::ivec2> ParseSize(std::string_view text) {
 
 void Add(CLI::App& cli, Options& options) {
     cli.add_option("--data-dir", options.dataDir, "the persistent data folder");
-    cli.add_option("--resources", options.resources, "the resource folder (default: the one beside the program)");
+    cli.add_option("--resources", options.resources,
+                   "the resource folder (default: the one beside the program)");
     cli.add_option("--size", options.size, "screen size in pixels, WxH")->capture_default_str();
     cli.add_flag("--cheats", options.cheats, "the developer cheats");
     cli.add_option("--seed", options.seed, "seed of the random generator");

@@ -122,7 +122,8 @@ EnumPopup& EnumPopup::Build(engine::GameObject& parent) {
     EnumPopup& popup = Frame<EnumPopup>(parent, "EnumPopup", LIST_SIZE);
     engine::UiRect& list = engine::CreateElement(popup.windowTransform->gameObject(), "List");
     list.Stretch(Theme::MARGIN, Theme::MARGIN, Theme::MARGIN, Theme::MARGIN);
-    auto& layout = list.gameObject().AddBehaviour<engine::LinearLayout>(engine::LinearLayout::Direction::Column);
+    auto& layout =
+        list.gameObject().AddBehaviour<engine::LinearLayout>(engine::LinearLayout::Direction::Column);
     layout.spacing = LIST_SPACING;
     layout.stretch = true;
     popup.container = &list.gameObject();
@@ -130,15 +131,17 @@ EnumPopup& EnumPopup::Build(engine::GameObject& parent) {
 }
 
 EnumButton& EnumPopup::MakeButton(int index) {
-    engine::Button& key = Theme::KeyButton(*container, "Item" + std::to_string(index), {0.5f, 0.0f}, {0.0f, 0.0f},
-                                           {LIST_SIZE.x - 2 * Theme::MARGIN, Theme::BUTTON_HEIGHT}, Theme::NEUTRAL);
+    engine::Button& key =
+        Theme::KeyButton(*container, "Item" + std::to_string(index), {0.5f, 0.0f}, {0.0f, 0.0f},
+                         {LIST_SIZE.x - 2 * Theme::MARGIN, Theme::BUTTON_HEIGHT}, Theme::NEUTRAL);
     EnumButton& button = key.gameObject().AddBehaviour<EnumButton>();
     button.button = &key;
     button.text = &Theme::Text(key.gameObject(), "", Theme::BUTTON_SIZE, Theme::WHITE);
     return button;
 }
 
-void EnumPopup::Init(std::function<void(int)> action, const std::function<std::string(int)>& label, int count) {
+void EnumPopup::Init(std::function<void(int)> action, const std::function<std::string(int)>& label,
+                     int count) {
     _action = std::move(action);
     TransformExtensions::Clear(*container);
     _buttons.clear();

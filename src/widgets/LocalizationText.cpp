@@ -34,7 +34,9 @@ void LocalizationText::OnDisable() {
     if (GlobalEntity* entity = _global->languageEntity()) entity->RemoveLanguageListener(*this);
 }
 
-void LocalizationText::OnLanguage(GlobalEntity&, SystemLanguage) { Show(); }
+void LocalizationText::OnLanguage(GlobalEntity&, SystemLanguage) {
+    Show();
+}
 
 void LocalizationText::Text(int keyHash) {
     if (keyHash == hash) return;
@@ -43,7 +45,9 @@ void LocalizationText::Text(int keyHash) {
     if (_text != nullptr) Show();
 }
 
-void LocalizationText::TextString(std::string_view key) { Text(StringHash(key)); }
+void LocalizationText::TextString(std::string_view key) {
+    Text(StringHash(key));
+}
 
 void LocalizationText::Show() {
     if (_text == nullptr || _global == nullptr) return;

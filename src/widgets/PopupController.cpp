@@ -18,7 +18,9 @@ void PopupController::ShowForce() {
     gameObject().SetActive(true);
 }
 
-bool PopupController::isOpen() const { return gameObject().activeSelf(); }
+bool PopupController::isOpen() const {
+    return gameObject().activeSelf();
+}
 
 void PopupController::Show(std::function<void()> done) {
     if (gameObject().activeSelf()) {
@@ -49,7 +51,8 @@ void PopupController::Hide(std::function<void()> done) {
     }
     if (window != nullptr && windowTransform != nullptr) {
         tweens.Fade(gameObject(), *window, 0.0f, RealTime(tweenTime, engine::Ease::InQuad));
-        tweens.Scale(*windowTransform, engine::Vec3(WINDOW_START_SCALE), RealTime(tweenTime, engine::Ease::InQuad));
+        tweens.Scale(*windowTransform, engine::Vec3(WINDOW_START_SCALE),
+                     RealTime(tweenTime, engine::Ease::InQuad));
     }
     tweens.Delay(
         gameObject(), tweenTime,

@@ -11,7 +11,9 @@ namespace Theme {
 namespace {
 
 std::string Svg(const char* body) {
-    return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"96\" height=\"96\" viewBox=\"0 0 96 96\">") +
+    return std::string(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"96\" height=\"96\" viewBox=\"0 0 96 "
+               "96\">") +
            body + "</svg>";
 }
 
@@ -21,7 +23,8 @@ std::vector<engine::SvgSprite> Sprites() {
     const engine::Border rounded{32.0f, 32.0f, 32.0f, 32.0f};
     return {
         {PANEL,
-         Svg("<rect x='3' y='3' width='90' height='90' rx='30' fill='#ffffff' stroke='#7a5230' stroke-width='6'/>"),
+         Svg("<rect x='3' y='3' width='90' height='90' rx='30' fill='#ffffff' stroke='#7a5230' "
+             "stroke-width='6'/>"),
          {96.0f, 96.0f},
          rounded},
         // A key: a darker lip under a bright face, and a shine.
@@ -39,11 +42,12 @@ engine::UiImage& Picture(engine::GameObject& on, const char* sprite, engine::Col
     engine::SpriteSheet* sheet = engine::Ui::Of(on.world()).sprites();
     const engine::UiSprite* found = sheet != nullptr ? sheet->Find(sprite) : nullptr;
     bool sliced = found != nullptr && found->border.left > 0.0f;
-    return on.AddBehaviour<engine::UiImage>(found, sliced ? engine::ImageType::Sliced : engine::ImageType::Simple,
-                                            color);
+    return on.AddBehaviour<engine::UiImage>(
+        found, sliced ? engine::ImageType::Sliced : engine::ImageType::Simple, color);
 }
 
-engine::Label& Text(engine::GameObject& parent, std::string text, float size, engine::Color color, float inset) {
+engine::Label& Text(engine::GameObject& parent, std::string text, float size, engine::Color color,
+                    float inset) {
     engine::UiRect& rect = engine::CreateElement(parent, "Text");
     rect.Stretch(inset, inset, inset, inset);
     engine::Label& label = rect.gameObject().AddBehaviour<engine::Label>(std::move(text), size, color);
@@ -51,15 +55,17 @@ engine::Label& Text(engine::GameObject& parent, std::string text, float size, en
     return label;
 }
 
-engine::Button& KeyButton(engine::GameObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 position,
-                          engine::Vec2 size, engine::Color color) {
+engine::Button& KeyButton(engine::GameObject& parent, std::string name, engine::Vec2 anchor,
+                          engine::Vec2 position, engine::Vec2 size, engine::Color color) {
     engine::UiRect& rect = engine::CreateElement(parent, std::move(name));
     rect.Place(anchor, position, size);
     Picture(rect.gameObject(), KEY, color);
     return rect.gameObject().AddBehaviour<engine::Button>();
 }
 
-engine::Fadable& FadeGroup(engine::GameObject& on) { return on.AddBehaviour<engine::Group>(); }
+engine::Fadable& FadeGroup(engine::GameObject& on) {
+    return on.AddBehaviour<engine::Group>();
+}
 
 engine::UiRect& Cover(engine::GameObject& parent, std::string name) {
     engine::UiRect& rect = engine::CreateElement(parent, std::move(name));

@@ -3,8 +3,8 @@
 /// the few element builders that screens put together. Sizes are canvas units (900 across).
 
 #include "engine/render/Color.h"
-#include "engine/ui/UiRect.h"
 #include "engine/ui/SpriteSheet.h"
+#include "engine/ui/UiRect.h"
 
 #include <string>
 #include <vector>
@@ -19,13 +19,13 @@ class UiImage;
 
 namespace Theme {
 
-inline constexpr engine::Color INK = engine::ColorFromHex(0x3B2A1EFF);       // text on light panels
-inline constexpr engine::Color CREAM = engine::ColorFromHex(0xFFF4DCFF);     // panels
-inline constexpr engine::Color SHADE = engine::ColorFromHex(0x1A1228C0);     // backdrops
-inline constexpr engine::Color NIGHT = engine::ColorFromHex(0x2A2140FF);     // the loading cover
-inline constexpr engine::Color ACCEPT = engine::ColorFromHex(0x5CC84CFF);    // the button that goes on
-inline constexpr engine::Color CANCEL = engine::ColorFromHex(0xE0674AFF);    // the button that backs out
-inline constexpr engine::Color NEUTRAL = engine::ColorFromHex(0x4DA3F0FF);   // list buttons
+inline constexpr engine::Color INK = engine::ColorFromHex(0x3B2A1EFF);      // text on light panels
+inline constexpr engine::Color CREAM = engine::ColorFromHex(0xFFF4DCFF);    // panels
+inline constexpr engine::Color SHADE = engine::ColorFromHex(0x1A1228C0);    // backdrops
+inline constexpr engine::Color NIGHT = engine::ColorFromHex(0x2A2140FF);    // the loading cover
+inline constexpr engine::Color ACCEPT = engine::ColorFromHex(0x5CC84CFF);   // the button that goes on
+inline constexpr engine::Color CANCEL = engine::ColorFromHex(0xE0674AFF);   // the button that backs out
+inline constexpr engine::Color NEUTRAL = engine::ColorFromHex(0x4DA3F0FF);  // list buttons
 inline constexpr engine::Color GOLD = engine::ColorFromHex(0xFFC93CFF);
 inline constexpr engine::Color WHITE{1.0f};
 
@@ -49,8 +49,8 @@ engine::UiImage& Picture(engine::GameObject& on, const char* sprite, engine::Col
 engine::Label& Text(engine::GameObject& parent, std::string text, float size, engine::Color color,
                     float inset = 12.0f);
 /// A chunky button of the theme with a label, placed at an anchor of its parent.
-engine::Button& KeyButton(engine::GameObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 position,
-                          engine::Vec2 size, engine::Color color);
+engine::Button& KeyButton(engine::GameObject& parent, std::string name, engine::Vec2 anchor,
+                          engine::Vec2 position, engine::Vec2 size, engine::Color color);
 /// A fading group on the object, for a popup's backdrop or window.
 engine::Fadable& FadeGroup(engine::GameObject& on);
 /// A full-screen element.

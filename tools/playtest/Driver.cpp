@@ -65,7 +65,9 @@ void Driver::Frames(int count) {
     }
 }
 
-void Driver::Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / FRAME))); }
+void Driver::Seconds(float seconds) {
+    Frames(static_cast<int>(std::lround(seconds / FRAME)));
+}
 
 bool Driver::RunScript(std::istream& script, std::ostream& log) {
     std::string line;
@@ -149,7 +151,8 @@ void Driver::Until(const std::string& key, const std::string& value, float secon
         if (!state.contains(key)) throw CommandError(fmt::format("the state has no key {}", key));
         if (state[key] == expected) return;
         if (frame >= limit) {
-            throw CommandError(fmt::format("{} is still {} after {} seconds", key, state[key].dump(), seconds));
+            throw CommandError(
+                fmt::format("{} is still {} after {} seconds", key, state[key].dump(), seconds));
         }
         Frames(1);
     }

@@ -22,8 +22,9 @@ namespace GameState {
 namespace {
 
 constexpr std::array SCENE_STATES{"NONE", "MAIN_MENU", "DUNGEON", "START"};
-constexpr std::array LEVEL_STATES{"NONE", "START",  "BATTLE", "WIN",    "LOOSE",          "NEXT",       "END",
-                                  "UPGRADE", "ANGEL", "PAUSE", "REVIVE", "UNLOCK_DUNGEON", "POST_BATTLE"};
+constexpr std::array LEVEL_STATES{"NONE",       "START",   "BATTLE", "WIN",   "LOOSE",  "NEXT",
+                                  "END",        "UPGRADE", "ANGEL",  "PAUSE", "REVIVE", "UNLOCK_DUNGEON",
+                                  "POST_BATTLE"};
 constexpr std::array LOADING_STATES{"NONE", "START", "PROGRESS", "END"};
 
 template <std::size_t N>
@@ -33,21 +34,28 @@ const char* NameOf(const std::array<const char*, N>& names, int value) {
 
 const char* TabName(MainMenuTab tab) {
     switch (tab) {
-        case MainMenuTab::None: return "None";
-        case MainMenuTab::Shop: return "Shop";
-        case MainMenuTab::Equipment: return "Equipment";
-        case MainMenuTab::World: return "World";
-        case MainMenuTab::Talents: return "Talents";
-        case MainMenuTab::Settings: return "Settings";
-        case MainMenuTab::Cheats: return "Cheats";
+        case MainMenuTab::None:
+            return "None";
+        case MainMenuTab::Shop:
+            return "Shop";
+        case MainMenuTab::Equipment:
+            return "Equipment";
+        case MainMenuTab::World:
+            return "World";
+        case MainMenuTab::Talents:
+            return "Talents";
+        case MainMenuTab::Settings:
+            return "Settings";
+        case MainMenuTab::Cheats:
+            return "Cheats";
     }
     return "?";
 }
 
 std::string ClassName(const PopupController& popup) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(popup).name(), nullptr, nullptr, &status),
-                                               std::free);
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(popup).name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? name.get() : typeid(popup).name();
 }
 
@@ -55,7 +63,8 @@ std::string ClassName(const PopupController& popup) {
 void CollectPopups(engine::GameObject& object, nlohmann::ordered_json& popups) {
     if (!object.activeInHierarchy()) return;
     for (std::size_t i = 0; i < object.behaviourCount(); ++i) {
-        if (auto* popup = dynamic_cast<PopupController*>(&object.behaviour(i))) popups.push_back(ClassName(*popup));
+        if (auto* popup = dynamic_cast<PopupController*>(&object.behaviour(i)))
+            popups.push_back(ClassName(*popup));
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) CollectPopups(object.child(i), popups);
 }
@@ -97,10 +106,12 @@ nlohmann::ordered_json Read(Contexts& contexts, engine::World& world) {
     ProfileContext& profile = contexts.profile();
     GameContext& game = contexts.game();
     nlohmann::ordered_json state;
-    state["scene"] = global.hasSceneState() ? NameOf(SCENE_STATES, static_cast<int>(global.sceneState()->value)) : "NONE";
+    state["scene"] =
+        global.hasSceneState() ? NameOf(SCENE_STATES, static_cast<int>(global.sceneState()->value)) : "NONE";
     state["levelState"] =
         global.hasLevelState() ? NameOf(LEVEL_STATES, static_cast<int>(global.levelState()->value)) : "NONE";
-    state["loading"] = global.hasLoading() ? NameOf(LOADING_STATES, static_cast<int>(global.loading()->value)) : "NONE";
+    state["loading"] =
+        global.hasLoading() ? NameOf(LOADING_STATES, static_cast<int>(global.loading()->value)) : "NONE";
     state["tab"] = global.hasMainMenuTab() ? TabName(global.mainMenuTab()->value) : "None";
     nlohmann::ordered_json popups = nlohmann::ordered_json::array();
     for (std::size_t s = 0; s < world.sceneCount(); ++s) {

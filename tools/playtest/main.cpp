@@ -24,7 +24,8 @@ constexpr int EXIT_COMMAND = 2;
 class TemporaryFolder final {
 public:
     TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cinderdeep-playtest-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "cinderdeep-playtest-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw StartupError("Cannot make a temporary data folder");
         path = pattern;
     }
