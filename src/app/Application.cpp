@@ -2,6 +2,7 @@
 
 #include "app/BootstrapController.h"
 #include "app/Scenes.h"
+#include "ecs/Contexts.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -26,6 +27,7 @@
 #include "services/SoundManager.h"
 #include "services/local/LocalServices.h"
 #include "widgets/BootstrapUI.h"
+#include "widgets/StandInPopups.h"
 #include "widgets/Theme.h"
 
 #include <fmt/format.h>
@@ -156,9 +158,10 @@ Application::Application(ApplicationOptions options)
         _world->LoadBootScene(Scenes::BOOT, [&](engine::Scene& scene) {
             if (_parts->graphics)
                 scene.CreateRoot("Camera").AddBehaviour<engine::Camera>().background = BACKDROP;
-            AddLocalServices(scene);
-            scene.CreateRoot("Sound").AddBehaviour<SoundManager>(nullptr);
+            LocalServices services = AddLocalServices(scene);
+            scene.CreateRoot("Sound").AddBehaviour<SoundManager>(&Contexts::sharedInstance().global());
             BootstrapUI& bootUi = BootstrapUI::Build(scene, &_parts->saveFile);
+            StandInServicesUI::Build(bootUi.gameObject(), &services.localStore, &services.localAds);
             _bootstrap = &scene.CreateRoot("Bootstrap")
                               .AddBehaviour<BootstrapController>(setup, bootUi, _options.cheats);
             scene.controller(_bootstrap);

@@ -18,37 +18,9 @@ constexpr engine::Vec2 DIALOG_BUTTON{300.0f, Theme::BUTTON_HEIGHT};
 constexpr engine::Vec2 LIST_SIZE{720.0f, 900.0f};
 constexpr float LIST_SPACING = 24.0f;
 
-/// The backdrop and the window of a popup, both fading groups; the window is centred.
-template <typename Popup>
-Popup& Frame(engine::GameObject& parent, std::string name, engine::Vec2 windowSize) {
-    engine::UiRect& root = Theme::Cover(parent, std::move(name));
-    engine::GameObject& object = root.gameObject();
-    object.SetActive(false);
-
-    engine::UiRect& backdrop = Theme::Cover(object, "Background");
-    Theme::Picture(backdrop.gameObject(), engine::SpriteSheet::WHITE, Theme::SHADE);
-    engine::Fadable& background = Theme::FadeGroup(backdrop.gameObject());
-
-    engine::UiRect& frame = engine::CreateElement(object, "Window");
-    frame.Place({0.5f, 0.5f}, {0.0f, 0.0f}, windowSize);
-    Theme::Picture(frame.gameObject(), Theme::PANEL, Theme::CREAM);
-    engine::Fadable& window = Theme::FadeGroup(frame.gameObject());
-
-    Popup& popup = object.AddBehaviour<Popup>();
-    popup.background = &background;
-    popup.window = &window;
-    popup.windowTransform = &frame.gameObject().transform();
-    return popup;
-}
-
 /// A label of a key, in a band of the window from its top.
 LocalizationText& KeyText(engine::GameObject& window, std::string name, float top, float height, float size) {
-    engine::UiRect& band = engine::CreateElement(window, std::move(name));
-    band.anchorMin = {0.0f, 0.0f};
-    band.anchorMax = {1.0f, 0.0f};
-    band.pivot = {0.5f, 0.0f};
-    band.anchoredPosition = {0.0f, top};
-    band.sizeDelta = {-2.0f * Theme::MARGIN, height};
+    engine::UiRect& band = Theme::TopBand(window, std::move(name), top, height);
     engine::Label& label = Theme::Text(band.gameObject(), "", size, Theme::INK, 0.0f);
     label.wrap = true;
     return label.gameObject().AddBehaviour<LocalizationText>();
@@ -61,8 +33,24 @@ LocalizationText& ButtonKeyText(engine::Button& button) {
 
 }  // namespace
 
+PopupFrame BuildPopupFrame(engine::GameObject& parent, std::string name, engine::Vec2 windowSize) {
+    engine::UiRect& root = Theme::Cover(parent, std::move(name));
+    engine::GameObject& object = root.gameObject();
+    object.SetActive(false);
+
+    engine::UiRect& backdrop = Theme::Cover(object, "Background");
+    Theme::Picture(backdrop.gameObject(), engine::SpriteSheet::WHITE, Theme::SHADE);
+    engine::Fadable& background = Theme::FadeGroup(backdrop.gameObject());
+
+    engine::UiRect& frame = engine::CreateElement(object, "Window");
+    frame.Place({0.5f, 0.5f}, {0.0f, 0.0f}, windowSize);
+    Theme::Picture(frame.gameObject(), Theme::PANEL, Theme::CREAM);
+    engine::Fadable& window = Theme::FadeGroup(frame.gameObject());
+    return {&object, &background, &window, &frame.gameObject().transform()};
+}
+
 DialogPopup& DialogPopup::Build(engine::GameObject& parent) {
-    DialogPopup& popup = Frame<DialogPopup>(parent, "DialogPopup", DIALOG_SIZE);
+    DialogPopup& popup = AddPopup<DialogPopup>(BuildPopupFrame(parent, "DialogPopup", DIALOG_SIZE));
     engine::GameObject& window = popup.windowTransform->gameObject();
     popup.headerText = &KeyText(window, "Header", Theme::MARGIN, 100.0f, Theme::TITLE_SIZE);
     popup.bodyText = &KeyText(window, "Body", 160.0f, 240.0f, Theme::BODY_SIZE);
@@ -119,7 +107,7 @@ void EnumButton::OnTap() {
 }
 
 EnumPopup& EnumPopup::Build(engine::GameObject& parent) {
-    EnumPopup& popup = Frame<EnumPopup>(parent, "EnumPopup", LIST_SIZE);
+    EnumPopup& popup = AddPopup<EnumPopup>(BuildPopupFrame(parent, "EnumPopup", LIST_SIZE));
     engine::UiRect& list = engine::CreateElement(popup.windowTransform->gameObject(), "List");
     list.Stretch(Theme::MARGIN, Theme::MARGIN, Theme::MARGIN, Theme::MARGIN);
     auto& layout =

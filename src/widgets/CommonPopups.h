@@ -3,6 +3,8 @@
 /// popup. Each builds its own layout from the theme, beside its behaviour; a screen opens one by
 /// its Init, and every button closes it first and acts in the completion.
 
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 #include "widgets/PopupController.h"
 
 #include <functional>
@@ -12,11 +14,28 @@
 
 namespace engine {
 class Button;
-class GameObject;
 class Label;
 }  // namespace engine
 class LocalizationText;
 class SaveFile;
+
+/// A popup's object under the parent, inactive: a shaded backdrop and a centred window panel,
+/// each fading on its own. AddPopup puts the popup's behaviour on it, wired to both.
+struct PopupFrame {
+    engine::GameObject* object;
+    engine::Fadable* background;
+    engine::Fadable* window;
+    engine::Transform* windowTransform;
+};
+PopupFrame BuildPopupFrame(engine::GameObject& parent, std::string name, engine::Vec2 windowSize);
+template <typename Popup>
+Popup& AddPopup(const PopupFrame& frame) {
+    Popup& popup = frame.object->AddBehaviour<Popup>();
+    popup.background = frame.background;
+    popup.window = frame.window;
+    popup.windowTransform = frame.windowTransform;
+    return popup;
+}
 
 /// A question with a cancel and an accept button; the labels are text keys.
 class DialogPopup final : public PopupController {

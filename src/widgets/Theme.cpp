@@ -63,6 +63,16 @@ engine::Button& KeyButton(engine::GameObject& parent, std::string name, engine::
     return rect.gameObject().AddBehaviour<engine::Button>();
 }
 
+engine::UiRect& TopBand(engine::GameObject& parent, std::string name, float top, float height) {
+    engine::UiRect& band = engine::CreateElement(parent, std::move(name));
+    band.anchorMin = {0.0f, 0.0f};
+    band.anchorMax = {1.0f, 0.0f};
+    band.pivot = {0.5f, 0.0f};
+    band.anchoredPosition = {0.0f, top};
+    band.sizeDelta = {-2.0f * MARGIN, height};
+    return band;
+}
+
 engine::Fadable& FadeGroup(engine::GameObject& on) {
     return on.AddBehaviour<engine::Group>();
 }

@@ -51,6 +51,8 @@ engine::Label& Text(engine::GameObject& parent, std::string text, float size, en
 /// A chunky button of the theme with a label, placed at an anchor of its parent.
 engine::Button& KeyButton(engine::GameObject& parent, std::string name, engine::Vec2 anchor,
                           engine::Vec2 position, engine::Vec2 size, engine::Color color);
+/// A band across the parent, inset by the margin on both sides, `top` units below its top edge.
+engine::UiRect& TopBand(engine::GameObject& parent, std::string name, float top, float height);
 /// A fading group on the object, for a popup's backdrop or window.
 engine::Fadable& FadeGroup(engine::GameObject& on);
 /// A full-screen element.
