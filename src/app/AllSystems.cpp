@@ -28,6 +28,8 @@
 #include "ecs/state/ProgressEventSystems.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
+#include "presentation/EffectSystem.h"
+#include "presentation/camera/CameraSystems.h"
 #include "presentation/VisibilitySystems.h"
 #include "profile/systems/EnergySystem.h"
 #include "profile/systems/ShopSystem.h"
@@ -65,12 +67,14 @@ AllSystems::AllSystems(Contexts& contexts, const SystemServices& services)
     add(std::make_unique<DoubleTapSystem>(contexts));
     add(std::make_unique<DungeonSystem>(contexts, services.random, &services.saveFile));
     add(std::make_unique<LevelInitializeSystem>(contexts, services.random));
+    add(std::make_unique<CameraInitializeSystem>(contexts, world));
     add(std::make_unique<PlayerLogicSystem>(contexts));
     add(std::make_unique<BoostSystem>(contexts));
     add(std::make_unique<PlayerMoveSystem>(contexts, _combat));
     add(std::make_unique<WeaponSystem>(contexts));
     add(std::make_unique<PlayerAttackSystem>(contexts, _combat));
     add(std::make_unique<DoorSystem>(contexts));
+    add(std::make_unique<CameraMoveSystem>(contexts));
     add(std::make_unique<EnemyLogicSystem>(contexts, _combat));
     add(std::make_unique<BulletSystem>(contexts, _combat));
     add(std::make_unique<NpcSystem>(contexts));
@@ -86,6 +90,7 @@ AllSystems::AllSystems(Contexts& contexts, const SystemServices& services)
     add(std::make_unique<BattleSystem>(contexts, _combat));
     add(std::make_unique<StatisticsSystem>(contexts));
     add(std::make_unique<VisibilitySystems>(contexts, world.pool()));
+    add(std::make_unique<EffectSystem>(contexts, world.pool()));
     add(std::make_unique<SceneSystem>(contexts, world, services.routineHost));
     add(std::make_unique<GameEventSystems>(contexts));
     add(std::make_unique<GlobalEventSystems>(contexts));

@@ -4,9 +4,8 @@
 /// builder, the battle, the view spawning, the change events and the clean-up. Built once at
 /// start-up, initialised once, then executed and cleaned up once a frame, never torn down.
 ///
-/// Not in the list yet: the tutorial script (after the profile upkeep), the camera's set-up and
-/// follow (after the room builder and after the door), and the effect requests (after the view
-/// spawning); each takes its place when it comes.
+/// Not in the list yet: the tutorial script, second after the profile upkeep; it takes its place
+/// when it comes.
 
 #include <functional>
 #include <string_view>

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Group.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/Selectable.h"
 
 #include <GLES3/gl3.h>
@@ -38,7 +38,7 @@ void Walk(GameObject& object, const WalkState& parent, bool isCanvas, const std:
     if (rect == nullptr) return;
     WalkState state = parent;
     if (!isCanvas) state.placement.matrix = parent.placement.matrix * object.transform().localMatrix();
-    if (const Group* group = object.Get<Group>(); group != nullptr && group->enabled()) {
+    if (const UiGroup* group = object.Get<UiGroup>(); group != nullptr && group->enabled()) {
         state.placement.alpha *= group->alpha();
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
         state.interactable = state.interactable && group->interactable;
@@ -73,7 +73,7 @@ void WalkCanvas(Canvas& canvas, const std::function<void(const UiVisit&)>& visit
 
 bool GroupsAllowInteraction(const GameObject& object) {
     for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
-        if (const Group* group = at->Get<Group>();
+        if (const UiGroup* group = at->Get<UiGroup>();
             group != nullptr && group->enabled() && !group->interactable)
             return false;
         if (at->Get<Canvas>() != nullptr) break;

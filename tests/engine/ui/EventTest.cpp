@@ -1,7 +1,7 @@
 #include "UiFixture.h"
 
 #include "engine/ui/Controls.h"
-#include "engine/ui/Group.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/Hole.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
@@ -71,7 +71,7 @@ TEST_F(EventTest, DisabledButtonsNeitherPressNorClick) {
     Button& own = Counted(MakeButton(root(), "Own", {0.0f, 0.0f}));
     own.interactable(false);
     GameObject& panel = CreateElement(root(), "Panel").gameObject();
-    Group& group = panel.AddBehaviour<Group>();
+    UiGroup& group = panel.AddBehaviour<UiGroup>();
     group.interactable = false;
     Button& grouped = Counted(MakeButton(panel, "Grouped", {0.0f, 300.0f}));
     Frame();
@@ -91,7 +91,7 @@ TEST_F(EventTest, DisabledButtonsNeitherPressNorClick) {
 TEST_F(EventTest, ABackdropTakesEveryNewTouchFromItsFirstFrameAtAnyAlpha) {
     Button& under = Counted(MakeButton(root(), "Under", {100.0f, 100.0f}));
     UiRect& popup = CreateElement(root(), "Popup");
-    popup.gameObject().AddBehaviour<Group>().alpha(0.0f);
+    popup.gameObject().AddBehaviour<UiGroup>().alpha(0.0f);
     popup.gameObject().AddBehaviour<UiImage>();
     popup.gameObject().SetActive(false);
     under.onClick.AddListener([&] { popup.gameObject().SetActive(true); });

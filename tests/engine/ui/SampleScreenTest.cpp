@@ -4,7 +4,7 @@
 #include "RenderedUi.h"
 
 #include "engine/ui/Controls.h"
-#include "engine/ui/Group.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"

@@ -1,6 +1,6 @@
 #include "UiFixture.h"
 
-#include "engine/ui/Group.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 

@@ -8,7 +8,7 @@ namespace engine {
 
 /// A group of elements faded together: its alpha multiplies down the tree (a fade tween's target),
 /// and it can take the controls below out of play or let touches pass through it.
-class Group final : public Behaviour, public Fadable {
+class UiGroup final : public Behaviour, public Fadable {
 public:
     float alpha() const override { return _alpha; }
     void alpha(float value) override { _alpha = value; }

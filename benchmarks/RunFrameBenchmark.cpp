@@ -1,0 +1,308 @@
+// A whole frame of a heavy room without drawing: the game's own system list and the engine's
+// frame (with its physics step) in an 11 x 15 room with wall rows, 50 enemies of which half walk
+// grid paths to the hero, 500 bouncing enemy shots and 30 thrown weapons. Nothing dies: the
+// hero and the enemies have health enough for any run, and the shots and weapons are topped up
+// whenever some end. Beside it, a bare Box2D step of the same bodies, for the physics' share.
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AllSystems.h"
+#include "battle/combat/BulletExtensions.h"
+#include "battle/hero/WeaponExtensions.h"
+#include "battle/run/RunProgress.h"
+#include "ecs/Contexts.h"
+#include "ecs/battle/GameComponents.h"
+#include "ecs/battle/InputComponents.h"
+#include "ecs/state/GlobalComponents.h"
+#include "ecs/state/ProfileComponents.h"
+#include "ecs/state/ProgressComponents.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "library/LibraryData.h"
+#include "presentation/views/BattleTemplates.h"
+#include "profile/save/SaveExtensions.h"
+#include "profile/save/SaveFile.h"
+
+namespace {
+
+constexpr float FRAME = 1.f / 60;
+constexpr int BULLETS = 500;
+constexpr int WEAPONS = 30;
+constexpr float ENDLESS = 1e9f;
+constexpr int WALKER = 1, IDLER = 2, SWORD = 10;
+
+// 'W' walks a grid path to the hero, 'E' stands; 25 of each.
+const std::vector<std::string> HEAVY_ROOM = {
+    "WEWEWEWEWEW", "EWEWEWEWEWE", "WEWEWEWEWEW", "EWEWEWEWEWE", "WEW.....EWE",
+    "###.....###", "...........", "...........", "...#####...", "...........",
+    "...........", "...........", "...........", "...........", ".....@.....",
+};
+
+class Host final : public engine::Behaviour {};
+
+struct HeavyRoom {
+    engine::ManualClock clock{0};
+    engine::Random random{5};
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("cinderdeep-bench-" + std::to_string(::getpid()));
+    std::shared_ptr<LibraryData> library = std::make_shared<LibraryData>();
+    Contexts contexts;
+    engine::World world{{.clock = clock, .random = random, .resources = nullptr, .dataFolder = folder}};
+    std::unique_ptr<SaveFile> saveFile;
+    std::unique_ptr<AllSystems> systems;
+    const LibBullet* shot = nullptr;
+    const LibWeapon* sword = nullptr;
+
+    HeavyRoom() {
+        std::filesystem::create_directories(folder);
+        Host& host = world.LoadBootScene("Boot").CreateRoot("Bootstrap").AddBehaviour<Host>();
+        BattleTemplates::Register(world.templates());
+        world.RegisterScene("Dungeon", [this](engine::Scene& scene) {
+            contexts.global().ReplaceGame(&scene.CreateRoot("Game").transform(), nullptr);
+        });
+        ContextsIdExtensions::SubscribeId(contexts);
+        Library();
+        contexts.global().SetLibrary(std::shared_ptr<const LibraryData>(library));
+        contexts.global().SetLoading(LoadingState::NONE);
+        contexts.global().SetLevelState(LevelState::NONE);
+        contexts.global().SetBadgeRefresh(BadgeRefreshType::NONE);
+        contexts.profile().ReplaceSaveEnabled(1);  // the bench writes no save file
+        saveFile = std::make_unique<SaveFile>(folder);
+        SaveExtensions::Load(contexts.profile(), *library, *saveFile, clock);
+        systems = std::make_unique<AllSystems>(contexts, SystemServices{.world = world,
+                                                                        .random = random,
+                                                                        .saveFile = *saveFile,
+                                                                        .clock = clock,
+                                                                        .routineHost = host,
+                                                                        .playSound = {}});
+        systems->Initialize();
+        ProgressExtensions::PlayDungeon(contexts, 1, 0, nullptr);
+        while (contexts.global().levelState()->value != LevelState::BATTLE) Frame();
+        contexts.game().playerEntity()->ReplaceHealth(ENDLESS, ENDLESS);
+        Steer({0.3f, 1});
+        TopUp();
+    }
+    ~HeavyRoom() {
+        systems.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    void Library() {
+        LibGlobals& globals = library->globals.emplace();
+        globals.enemyHealthCoef = globals.enemyAttackCoef = 1;
+        globals.invulnerabilityTtl = 1;
+        LibPlayer& player = library->player.emplace();
+        player.attack = 1;
+        player.health = 100;
+        player.attackSpeed = 4;
+        player.weaponSpeed = 10;
+        player.speed = 4;
+        player.rotationSpeed = 720;
+        player.defWeapon = SWORD;
+        player.defArmor = player.defRing = player.defBoots = -1;
+        library->boost.emplace().max = 10;
+        library->rage.emplace();
+        LibItem& item = library->items->emplace_back(std::in_place).emplace();
+        item.id = SWORD;
+        item.contentId = SWORD;
+        LibWeapon& weapon = library->weapons->emplace_back(std::in_place).emplace();
+        weapon.id = SWORD;
+        weapon.moveType = WeaponMoveType::DIRECTION;
+        weapon.speed = 10;
+        weapon.attackSpeed = 4;
+        weapon.bounce = 3;
+        sword = &weapon;
+        LibEnemyLogic walk;
+        walk.type = EnemyLogicType::MOVE_TO_PLAYER_PATH;
+        walk.parameters = std::vector<float>{ENDLESS};
+        for (int id : {WALKER, IDLER}) {
+            LibEnemy& enemy = library->enemies->emplace_back(std::in_place).emplace();
+            enemy.id = id;
+            enemy.size = 0.8f;
+            enemy.health = ENDLESS;
+            enemy.speed = 1;
+            enemy.bounceable = false;
+            if (id == WALKER) enemy.logics->push_back(walk);
+        }
+        LibBullet& bullet = library->bullets->emplace_back(std::in_place).emplace();
+        bullet.id = 1;
+        bullet.speed = 4;
+        bullet.activeTime = ENDLESS;
+        bullet.bounce = 1 << 30;
+        bullet.destroyOnCollision = false;
+        shot = &bullet;
+        for (int id = 1; id <= 3; ++id) {
+            LibDrop& drop = library->drops->emplace_back(std::in_place).emplace();
+            drop.id = id;
+            drop.type = id == 1 ? DropType::GOLD : id == 2 ? DropType::HEAL : DropType::ITEM;
+        }
+        LibRoom& room = library->rooms->emplace_back(std::in_place).emplace();
+        room.id = 1;
+        room.size = {11, 15};
+        room.blocks.emplace(11, 15);
+        for (int y = 0; y < 15; ++y) {
+            for (int x = 0; x < 11; ++x) {
+                LibBlockData cell;
+                switch (HEAVY_ROOM[std::size_t(y)][std::size_t(x)]) {
+                    case '#':
+                        cell.contentType = ContentType::WALL;
+                        break;
+                    case 'W':
+                    case 'E':
+                        cell.contentType = ContentType::ENEMY;
+                        cell.contentId = HEAVY_ROOM[std::size_t(y)][std::size_t(x)] == 'W' ? WALKER : IDLER;
+                        break;
+                    case '@':
+                        cell.contentType = ContentType::PLAYER;
+                        break;
+                    default:
+                        break;
+                }
+                room.blocks->at(x, y) = cell;
+            }
+        }
+        LibDungeon& dungeon = library->dungeons->emplace_back(std::in_place).emplace();
+        dungeon.id = 1;
+        LibDungeonFloor& floor = dungeon.floors.emplace().emplace_back(std::in_place).emplace();
+        floor.rooms.emplace().emplace_back(std::in_place, LibDungeonRoom{.roomId = 1, .weight = 1});
+    }
+
+    void Steer(engine::Vec2 direction) {
+        JoystickInputComponent& joystick = *contexts.input().joystickInput();
+        joystick.direction = direction;
+        joystick.state = JoystickState::Dragging;
+    }
+
+    /// Shots fan out from the enemies; weapons leave the hero in all directions.
+    void TopUp() {
+        GameContext& game = contexts.game();
+        auto enemies = game.GetGroup(GameMatcher::Enemy()).Snapshot();
+        std::vector<GameEntity*> shooters;
+        for (GameEntity& enemy : enemies) shooters.push_back(&enemy);
+        for (int i = game.GetGroup(GameMatcher::Bullet()).count(); i < BULLETS; ++i) {
+            GameEntity& owner = *shooters[std::size_t(i) % shooters.size()];
+            const engine::Vec2 from = owner.position()->value;
+            BulletExtensions::CreateBullet(game, owner, *shot, from,
+                                           from + engine::HeadingVector(float(i) * 7.3f));
+        }
+        const engine::Vec2 hero = game.playerEntity()->position()->value;
+        for (int i = game.GetGroup(GameMatcher::Weapon()).count(); i < WEAPONS; ++i)
+            WeaponExtensions::CreateWeapon(game, contexts.progress(), *sword, hero,
+                                           engine::HeadingVector(float(i) * 12.f));
+    }
+
+    void Frame() {
+        systems->Execute();
+        systems->Cleanup();
+        GlobalContext& global = contexts.global();
+        if (global.loading()->value == LoadingState::START)
+            global.ReplaceLoading(LoadingState::PROGRESS);
+        else if (global.loading()->value == LoadingState::END)
+            global.ReplaceLoading(LoadingState::NONE);
+        world.RunFrame(FRAME);
+    }
+};
+
+void HeavyRoomFrame(benchmark::State& state) {
+    HeavyRoom room;
+    for (int i = 0; i < 30; ++i) room.Frame();  // views made, paths found, shots spread
+    for (auto _ : state) {
+        room.TopUp();
+        room.Frame();
+    }
+    // What is left after the last frame; each frame starts topped up to 500 shots and 30 weapons.
+    state.counters["bullets"] = room.contexts.game().GetGroup(GameMatcher::Bullet()).count();
+    state.counters["weapons"] = room.contexts.game().GetGroup(GameMatcher::Weapon()).count();
+    state.counters["enemies"] = room.contexts.game().GetGroup(GameMatcher::Enemy()).count();
+}
+BENCHMARK(HeavyRoomFrame)->Unit(benchmark::kMillisecond);
+
+/// The same bodies in a bare Box2D world: wall cells and borders, 50 enemies with their hit
+/// boxes, 500 moving sensor shots and 30 weapons, stepped as the engine steps.
+void HeavyRoomBareStep(benchmark::State& state) {
+    // The game's layer matrix as Box2D filter bits.
+    enum : std::uint16_t { WALL = 1, ENEMY_BODY = 2, HIT_BOX = 4, SHOT = 8, WEAPON = 16, HERO = 32 };
+    constexpr std::uint16_t MASK_OF[] = {0,           WALL | ENEMY_BODY, HERO | WEAPON | WALL,
+                                         HERO | WALL, WALL | HIT_BOX,    WALL | HIT_BOX | SHOT};
+    auto maskOf = [&](std::uint16_t category) {
+        switch (category) {
+            case ENEMY_BODY:
+                return MASK_OF[1];
+            case HIT_BOX:
+                return MASK_OF[2];
+            case SHOT:
+                return MASK_OF[3];
+            case WEAPON:
+                return MASK_OF[4];
+            default:
+                return MASK_OF[5];
+        }
+    };
+    b2World world(b2Vec2(0, 0));
+    auto box = [&](b2Vec2 at, b2Vec2 half) {
+        b2BodyDef def;
+        def.position = at;
+        b2PolygonShape shape;
+        shape.SetAsBox(half.x, half.y);
+        world.CreateBody(&def)->CreateFixture(&shape, 0);
+    };
+    auto circle = [&](b2Vec2 at, float radius, std::uint16_t category, b2Vec2 velocity, bool hitBox) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.fixedRotation = true;
+        def.position = at;
+        def.linearVelocity = velocity;
+        b2Body* body = world.CreateBody(&def);
+        b2CircleShape shape;
+        shape.m_radius = radius;
+        b2FixtureDef fixture;
+        fixture.shape = &shape;
+        fixture.isSensor = category == SHOT;
+        fixture.density = 1;
+        fixture.filter.categoryBits = category;
+        fixture.filter.maskBits = maskOf(category);
+        body->CreateFixture(&fixture);
+        if (hitBox) {
+            shape.m_radius = radius + 0.05f;
+            fixture.isSensor = true;
+            fixture.filter.categoryBits = HIT_BOX;
+            fixture.filter.maskBits = maskOf(HIT_BOX);
+            body->CreateFixture(&fixture);
+        }
+    };
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 11; ++x)
+            if (HEAVY_ROOM[std::size_t(y)][std::size_t(x)] == '#')
+                box({float(x) - 5.f, 14.5f - float(y)}, {0.5f, 0.5f});
+    box({0, -0.25f}, {6, 0.25f});
+    box({0, 15.25f}, {6, 0.25f});
+    box({-5.75f, 7.5f}, {0.25f, 7.5f});
+    box({5.75f, 7.5f}, {0.25f, 7.5f});
+    engine::Random random(5);
+    auto inside = [&] { return b2Vec2(random.Range(-5.f, 5.f), random.Range(0.5f, 14.5f)); };
+    for (int i = 0; i < 50; ++i) circle(inside(), 0.4f, ENEMY_BODY, {0, 0}, true);
+    for (int i = 0; i < BULLETS; ++i) {
+        const engine::Vec2 heading = engine::HeadingVector(float(i) * 7.3f) * 4.f;
+        circle(inside(), 0.15f, SHOT, {heading.x, heading.y}, false);
+    }
+    for (int i = 0; i < WEAPONS; ++i) {
+        const engine::Vec2 heading = engine::HeadingVector(float(i) * 12.f) * 10.f;
+        circle(inside(), 0.25f, WEAPON, {heading.x, heading.y}, false);
+    }
+    circle({0, 0.5f}, 0.5f, HERO, {0, 4}, false);
+    for (auto _ : state) world.Step(FRAME, 8, 3);
+}
+BENCHMARK(HeavyRoomBareStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace
