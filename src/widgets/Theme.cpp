@@ -1,10 +1,10 @@
 #include "widgets/Theme.h"
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
 
 namespace Theme {
@@ -74,7 +74,7 @@ engine::UiRect& TopBand(engine::GameObject& parent, std::string name, float top,
 }
 
 engine::Fadable& FadeGroup(engine::GameObject& on) {
-    return on.AddBehaviour<engine::Group>();
+    return on.AddBehaviour<engine::UiGroup>();
 }
 
 engine::UiRect& Cover(engine::GameObject& parent, std::string name) {
