@@ -1,0 +1,26 @@
+#include "app/Scenes.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+template <typename Controller>
+void RegisterScene(engine::World& world, const char* name) {
+    world.RegisterScene(name, [name](engine::Scene& scene) {
+        scene.controller(&scene.CreateRoot(name).AddBehaviour<Controller>());
+    });
+}
+
+}  // namespace
+
+namespace Scenes {
+
+void Register(engine::World& world) {
+    RegisterScene<StartController>(world, START);
+    RegisterScene<MainMenuController>(world, MAIN_MENU);
+    RegisterScene<DungeonController>(world, DUNGEON);
+}
+
+}  // namespace Scenes

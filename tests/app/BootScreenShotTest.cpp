@@ -1,0 +1,114 @@
+// Every overlay and popup of the boot screen drawn by the real game off screen, in the three
+// screen shapes, saved beside the build for a look; each must have drawn its texts.
+
+#include "app/Application.h"
+#include "ecs/Contexts.h"
+#include "ecs/state/GlobalComponents.h"
+#include "ecs/state/ProfileComponents.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Controls.h"
+#include "library/LibraryData.h"
+#include "services/AdsManager.h"
+#include "services/IapManager.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+constexpr float FRAME = Application::FRAME_SECONDS;
+
+struct Shape {
+    const char* name;
+    glm::ivec2 size;
+};
+
+class BootScreenShot : public ::testing::TestWithParam<Shape> {
+protected:
+    BootScreenShot() {
+        std::random_device random;
+        data = std::filesystem::temp_directory_path() / ("cinderdeep-shots-" + std::to_string(random()));
+        std::filesystem::create_directories(data);
+    }
+    ~BootScreenShot() override {
+        app.reset();
+        std::filesystem::remove_all(data);
+    }
+    void Start(bool cheats, const std::function<void(ProfileContext&)>& change = {}) {
+        app.reset();
+        Contexts::sharedInstance(std::make_unique<Contexts>());
+        ApplicationOptions options;
+        options.dataDir = data;
+        options.resources = CINDERDEEP_RESOURCES;
+        options.size = GetParam().size;
+        options.cheats = cheats;
+        options.sound = false;
+        options.seed = 1;
+        options.clock = &clock;
+        app = std::make_unique<Application>(options);
+        if (change) change(Contexts::sharedInstance().profile());
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / FRAME); ++i) {
+            clock.AdvanceSeconds(FRAME);
+            app->Frame(FRAME);
+        }
+    }
+    /// Saves the screen; every listed control must be reachable with its text.
+    void Shot(const char* what, const std::vector<std::string>& texts) {
+        std::string error;
+        std::string file = std::string(CINDERDEEP_SHOTS) + "/boot-" + what + "-" + GetParam().name + ".png";
+        EXPECT_TRUE(app->SaveScreen(file, &error)) << error;
+        std::vector<std::string> shown;
+        for (const auto& control : engine::Controls::Reachable(app->world())) shown.push_back(control.text);
+        EXPECT_EQ(shown, texts) << what;
+    }
+
+    engine::ManualClock clock{*engine::ParseIsoTicks("2026-01-05T10:00:00")};
+    std::filesystem::path data;
+    std::unique_ptr<Application> app;
+};
+
+TEST_P(BootScreenShot, OverlaysAndPopups) {
+    Start(false);
+    Run(0.2f);
+    Shot("loading", {});
+
+    Run(2.0f);
+    Contexts::sharedInstance().global().ReplaceWaiting(WaitingState::SHOW);
+    Run(1.0f);
+    Shot("waiting", {});
+    Contexts::sharedInstance().global().ReplaceWaiting(WaitingState::HIDE);
+    Run(1.0f);
+
+    const LibraryData& library = *Contexts::sharedInstance().global().library()->library;
+    ASSERT_TRUE(library.skus && !library.skus->empty() && library.skus->front());
+    IapManager::Instance()->Purchase(*library.skus->front());
+    Run(1.0f);
+    Shot("store", {"Cancel", "Buy"});
+    Run(0.1f);
+
+    AdsManager::Instance()->ShowVideo("revive", [](std::string_view, AdShowResult) {});
+    Run(1.0f);
+    Shot("video", {"Skip"});
+
+    Start(false, [](ProfileContext& profile) {
+        profile.tutorial()->firstStart = false;
+        profile.SetRunProgress(std::vector<int>{}, 50.0f, 1, 0, 1, 0, 0, std::map<int, int>{},
+                               std::vector<int>{});
+    });
+    Run(1.0f);
+    Shot("continue", {"No", "Yes"});
+
+    Start(true);
+    Run(1.0f);
+    Shot("ab-pick", {"base (inactive)", "quick_hero"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BootScreenShot,
+                         ::testing::Values(Shape{"9x16", {540, 960}}, Shape{"9x21", {540, 1260}},
+                                           Shape{"3x4", {720, 960}}),
+                         [](const auto& info) { return std::string("Shape") + info.param.name; });
+
+}  // namespace

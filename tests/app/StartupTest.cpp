@@ -1,0 +1,162 @@
+// The start of the real game without a window: the first screen it asks for, the events it sends
+// and their order, the continue dialog, and the starts it refuses.
+
+#include "app/Application.h"
+#include "app/BootstrapController.h"
+#include "ecs/Contexts.h"
+#include "ecs/state/GlobalComponents.h"
+#include "ecs/state/ProfileComponents.h"
+#include "engine/core/Files.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiRect.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <random>
+
+namespace {
+
+constexpr float FRAME = Application::FRAME_SECONDS;
+
+class StartupTest : public ::testing::Test {
+protected:
+    StartupTest() {
+        std::random_device random;
+        data = std::filesystem::temp_directory_path() / ("cinderdeep-startup-" + std::to_string(random()));
+        std::filesystem::create_directories(data);
+    }
+    ~StartupTest() override {
+        app.reset();
+        std::filesystem::remove_all(data);
+    }
+
+    ApplicationOptions Options() {
+        ApplicationOptions options;
+        options.dataDir = data;
+        options.resources = CINDERDEEP_RESOURCES;
+        options.window = false;
+        options.sound = false;
+        options.seed = 1;
+        options.clock = &clock;
+        return options;
+    }
+    /// A new program on the same data folder; `change` runs after the creation step, before the
+    /// start-up routine's later steps.
+    void Start(const std::function<void(ProfileContext&)>& change = {}) {
+        app.reset();
+        Contexts::sharedInstance(std::make_unique<Contexts>());
+        app = std::make_unique<Application>(Options());
+        if (change) change(contexts().profile());
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / FRAME); ++i) {
+            clock.AdvanceSeconds(FRAME);
+            app->Frame(FRAME);
+        }
+    }
+    void Tap(const char* path) {
+        engine::Selectable* control = engine::Controls::Find(app->world(), path);
+        ASSERT_NE(control, nullptr) << path;
+        engine::Vec2 at = control->gameObject().Get<engine::UiRect>()->ScreenCenter();
+        app->touches().Down(0, at);
+        Run(FRAME);
+        app->touches().Up(0, at);
+        Run(FRAME);
+    }
+    Contexts& contexts() { return Contexts::sharedInstance(); }
+    SceneState scene() { return contexts().global().sceneState()->value; }
+
+    /// The product analytics' events so far: name and properties.
+    std::vector<nlohmann::json> Events() const {
+        std::vector<nlohmann::json> events;
+        std::ifstream journal(data / "analytics.jsonl");
+        for (std::string line; std::getline(journal, line);) {
+            nlohmann::json entry = nlohmann::json::parse(line);
+            if (entry["service"] == "product" && entry["call"] == "event") events.push_back(entry);
+        }
+        return events;
+    }
+    /// The start-up's own events; the install attribution's report comes when its service answers.
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> names;
+        for (const auto& event : Events()) {
+            if (event["name"] != "Conversion data") names.push_back(event["name"]);
+        }
+        return names;
+    }
+
+    engine::ManualClock clock{*engine::ParseIsoTicks("2026-01-05T10:00:00")};
+    std::filesystem::path data;
+    std::unique_ptr<Application> app;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(StartupTest, FirstStartAsksForTheStartScreenBehindTheLoadingOverlay) {
+    Start();
+    Run(3.0f);
+    EXPECT_EQ(EventNames(), (Names{"Init AB", "First start", "Game start"}));
+    EXPECT_EQ(Events().back()["properties"]["Num"], 1);
+    EXPECT_EQ(scene(), SceneState::START);
+    EXPECT_EQ(contexts().global().loading()->value, LoadingState::NONE);
+    EXPECT_TRUE(app->bootstrap().init);
+}
+
+TEST_F(StartupTest, LaterStartOpensTheMainMenuAndKeepsTheActiveGroup) {
+    Start();
+    Run(1.0f);
+    Start([](ProfileContext& profile) { profile.tutorial()->firstStart = false; });
+    Run(3.0f);
+    // The second start drew no group: the saved one is still active.
+    EXPECT_EQ(EventNames(), (Names{"Init AB", "First start", "Game start", "Start", "Game start"}));
+    EXPECT_EQ(Events().back()["properties"]["Num"], 2);
+    EXPECT_EQ(scene(), SceneState::MAIN_MENU);
+}
+
+TEST_F(StartupTest, NoToTheContinueDialogDropsTheRunOnceHoweverOftenItIsTapped) {
+    Start([](ProfileContext& profile) {
+        profile.tutorial()->firstStart = false;
+        profile.SetRunProgress(std::vector<int>{}, 50.0f, 1, 0, 1, 0, 0, std::map<int, int>{},
+                               std::vector<int>{});
+    });
+    Run(1.0f);
+    // "Game start" goes out as the dialog opens, before the answer.
+    EXPECT_EQ(EventNames(), (Names{"Init AB", "Start", "Game start"}));
+    EXPECT_EQ(scene(), SceneState::NONE);
+    Tap("DialogPopup/Window/Cancel");
+    Tap("DialogPopup/Window/Cancel");  // during the closing fade: ignored
+    Run(2.0f);
+    EXPECT_FALSE(contexts().profile().hasRunProgress());
+    EXPECT_EQ(scene(), SceneState::MAIN_MENU);
+}
+
+TEST_F(StartupTest, RefusedStartsSayWhyAndLeaveTheSaveFileAlone) {
+    const std::string save = "not a save";
+    ASSERT_TRUE(engine::Files::WriteAll(data / "temp.zuv", save));
+    std::filesystem::path resources = data / "resources";
+    std::filesystem::create_directories(resources);
+    struct Case {
+        const char* library;
+        const char* message;
+    };
+    for (const Case& c : {Case{"{\"globals\": [", "malformed"}, Case{"{}", "inconsistent"}}) {
+        ASSERT_TRUE(engine::Files::WriteAll(resources / "library.json", c.library));
+        ApplicationOptions options = Options();
+        options.resources = resources;
+        Contexts::sharedInstance(std::make_unique<Contexts>());
+        try {
+            Application refused(options);
+            ADD_FAILURE() << "started with " << c.library;
+        } catch (const StartupError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(engine::Files::ReadAll(data / "temp.zuv").value_or(""), save);
+    }
+}
+
+}  // namespace
