@@ -6,8 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiGroup.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiGroup.h"
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>

@@ -1,11 +1,11 @@
 #include "UiFixture.h"
 
 #include "engine/ui/Controls.h"
-#include "engine/ui/UiGroup.h"
 #include "engine/ui/Hole.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiGroup.h"
 
 #include <gmock/gmock.h>
 

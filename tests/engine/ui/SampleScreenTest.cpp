@@ -4,10 +4,10 @@
 #include "RenderedUi.h"
 
 #include "engine/ui/Controls.h"
-#include "engine/ui/UiGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiGroup.h"
 
 namespace engine::testing {
 namespace {

@@ -1,8 +1,8 @@
 #include "UiFixture.h"
 
-#include "engine/ui/UiGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiGroup.h"
 
 #include <cmath>
 
