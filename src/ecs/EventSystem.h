@@ -2,10 +2,11 @@
 /// The one event system of every change event: a reactive system over the entities on which the
 /// component was added or replaced since its last pass. For each entity that still has the
 /// component and its listener list at its turn (an earlier listener may have stripped or destroyed
-/// it), it fetches the component once, copies the listener list into a buffer it reuses, and calls
-/// each listener with the entity and the component's fields, read afresh for each call. So a
-/// listener registered during a turn is first called at the next change, one unregistered during
-/// a turn is still called in it, and a replace by a listener is delivered at the next pass.
+/// it), it fetches the component once, copies the listener list into a buffer it reuses (a lone
+/// listener is simply read before its call), and calls each listener with the entity and the
+/// component's fields, read afresh for each call. So a listener registered during a turn is first
+/// called at the next change, one unregistered during a turn is still called in it, and a replace
+/// by a listener is delivered at the next pass.
 
 #include <memory>
 #include <span>
@@ -35,19 +36,27 @@ protected:
     void Execute(std::span<E* const> entities) override {
         for (E* entity : entities) {
             if (!Filter(*entity)) continue;
-            _listenerBuffer.assign(Listeners(*entity).begin(), Listeners(*entity).end());
-            if constexpr (FieldCount<C> == 0) {
-                for (Listener* listener : _listenerBuffer) (listener->*OnChange)(*entity);
-            } else {
-                C& component = *entity->template Get<C>(Index);
-                for (Listener* listener : _listenerBuffer)
-                    ApplyFields(component,
-                                [&](auto&... fields) { (listener->*OnChange)(*entity, fields...); });
+            C& component = *entity->template Get<C>(Index);
+            const std::vector<Listener*>& listeners = Listeners(*entity);
+            // The common case of one listener needs no copy: it is read before its call, so
+            // nothing the call does to the list can change who is called in this turn.
+            if (listeners.size() == 1) {
+                Deliver(*entity, component, *listeners.front());
+                continue;
             }
+            _listenerBuffer.assign(listeners.begin(), listeners.end());
+            for (Listener* listener : _listenerBuffer) Deliver(*entity, component, *listener);
         }
     }
 
 private:
+    static void Deliver(E& entity, [[maybe_unused]] C& component, Listener& listener) {
+        if constexpr (FieldCount<C> == 0)
+            (listener.*OnChange)(entity);
+        else
+            ApplyFields(component, [&](auto&... fields) { (listener.*OnChange)(entity, fields...); });
+    }
+
     static std::unique_ptr<engine::Collector> GetTrigger(engine::Context<E>& context) {
         return context.CreateCollector(engine::Matcher::AllOf({Index}), engine::GroupEvent::Added);
     }

@@ -107,6 +107,23 @@ TEST_F(EventsTest, TheListenersOfATurnAreThoseRegisteredWhenItBegins) {
     EXPECT_THAT(log, testing::ElementsAre("a 40/100", "late 40/100"));
 }
 
+// A lone listener is called without a copy of the list, under the same rules as many.
+TEST_F(EventsTest, ALoneListenerChangingTheListInItsTurnChangesOnlyLaterTurns) {
+    GameEntity& hero = Listened(50);
+    HealthLog late{"late", log};
+    a.during = [&](GameEntity& entity) {
+        entity.AddHealthListener(late);
+        entity.RemoveHealthListener(a);
+    };
+    Pass();
+    EXPECT_THAT(log, testing::ElementsAre("a 50/100"));
+
+    log.clear();
+    hero.ReplaceHealth(40.f, 100.f);
+    Pass();
+    EXPECT_THAT(log, testing::ElementsAre("late 40/100"));
+}
+
 TEST_F(EventsTest, AReplaceByAListenerReachesTheOthersAtTheNextPass) {
     GameEntity& hero = Listened(50);
     hero.AddHealthListener(b);

@@ -1,5 +1,7 @@
 #include "engine/entities/Collector.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Collector::Collector(std::vector<CollectorTrigger> triggers) : _triggers(std::move(triggers)) {
@@ -24,16 +26,21 @@ void Collector::Deactivate() {
 }
 
 void Collector::ClearCollectedEntities() {
-    for (Entity* entity : _collected) {
-        _isCollected[entity->slot()] = false;
-        entity->Release(this);
-    }
-    _collected.clear();
+    for (Entity* entity : _collected) entity->Release(this);
+    ForgetCollectedEntities();
 }
 
 void Collector::ForgetCollectedEntities() {
-    for (Entity* entity : _collected) _isCollected[entity->slot()] = false;
     _collected.clear();
+    NextRound();
+}
+
+void Collector::NextRound() {
+    if (++_round != 0) return;
+    // After 2^32 rounds the count wraps; old stamps could then equal a new round, so they are
+    // wiped once and counting starts over.
+    std::fill(_collectedInRound.begin(), _collectedInRound.end(), 0);
+    _round = 1;
 }
 
 bool Collector::WantsAny(const GroupBase& group) const {
@@ -53,9 +60,9 @@ bool Collector::Wants(const GroupBase& group, bool added) const {
 
 void Collector::Collect(Entity& entity) {
     const auto slot = static_cast<std::size_t>(entity.slot());
-    if (slot >= _isCollected.size()) _isCollected.resize(slot + 1, false);
-    if (_isCollected[slot]) return;
-    _isCollected[slot] = true;
+    if (slot >= _collectedInRound.size()) _collectedInRound.resize(slot + 1, 0);
+    if (_collectedInRound[slot] == _round) return;
+    _collectedInRound[slot] = _round;
     _collected.push_back(&entity);
     entity.Retain(this);
 }

@@ -5,6 +5,7 @@
 /// one is not reused while it waits here. Active from construction; it must not outlive its
 /// groups' context.
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -46,10 +47,16 @@ private:
     void Collect(Entity& entity);
     bool Wants(const GroupBase& group, bool added) const;
     bool WantsAny(const GroupBase& group) const;
+    // Starts a new round of collection: every entity counts as not collected again.
+    void NextRound();
 
     std::vector<CollectorTrigger> _triggers;
     std::vector<Entity*> _collected;
-    std::vector<bool> _isCollected;  // by entity slot
+    // By entity slot, the round in which the entity was last collected: an entity is collected
+    // when its stamp equals _round. Emptying the collector is then one increment rather than a
+    // walk that unmarks every entity, which a system pays each frame.
+    std::vector<std::uint32_t> _collectedInRound;
+    std::uint32_t _round = 1;  // stamps start at 0, which no round is
     bool _active = false;
 };
 

@@ -84,8 +84,18 @@ public:
     /// Release by `from` and retain by `to` in one step, as a collector hands its entities to the
     /// system that runs on them. Fails as the two would.
     void HandOver(const void* from, const void* to) {
-        if (IsRetainedBy(to)) FailRetain();
-        const void** held = FindOwner(from);
+        // One walk over the owners finds the giver and makes sure the taker holds none.
+        const void** held = nullptr;
+        const int inlineCount = _ownerCount < INLINE_OWNERS ? _ownerCount : INLINE_OWNERS;
+        for (int i = 0; i < inlineCount; ++i) {
+            if (_owners[i] == to) FailRetain();
+            if (_owners[i] == from) held = &_owners[i];
+        }
+        if (_ownerCount > INLINE_OWNERS)
+            for (const void*& owner : _moreOwners) {
+                if (owner == to) FailRetain();
+                if (owner == from) held = &owner;
+            }
         if (held == nullptr) FailRelease();
         *held = to;
     }
@@ -108,12 +118,15 @@ private:
     static constexpr int INLINE_OWNERS = 4;
 
     // The owner's place: below INLINE_OWNERS inside the entity, else in _moreOwners; -1 if none.
+    // The walk starts at the latest owner: the latest retain is usually the first released (a
+    // system lets go of the entities it ran on while the context and the indices keep theirs).
     int OwnerAt(const void* owner) const {
+        if (_ownerCount > INLINE_OWNERS)
+            for (std::size_t i = _moreOwners.size(); i-- > 0;)
+                if (_moreOwners[i] == owner) return INLINE_OWNERS + static_cast<int>(i);
         const int inlineCount = _ownerCount < INLINE_OWNERS ? _ownerCount : INLINE_OWNERS;
-        for (int i = 0; i < inlineCount; ++i)
+        for (int i = inlineCount; i-- > 0;)
             if (_owners[i] == owner) return i;
-        for (std::size_t i = 0; i < _moreOwners.size(); ++i)
-            if (_moreOwners[i] == owner) return INLINE_OWNERS + static_cast<int>(i);
         return -1;
     }
     const void** FindOwner(const void* owner) {

@@ -144,6 +144,29 @@ TEST(EntityTest, ResetDestroysEverythingAndRestartsTheCount) {
     EXPECT_EQ(context.CreateEntity().creationIndex(), 0);
 }
 
+// A hand-over walks inline and spilled owners in one go: the giver may be in either, and a taker
+// that already holds a retain fails wherever it is.
+TEST(EntityTest, AHandOverAmongManyOwnersFindsTheGiverAndRefusesAHoldingTaker) {
+    Context context;
+    engine::Entity& entity = context.CreateEntity();
+    int owners[6] = {};
+    for (int& owner : owners) entity.Retain(&owner);
+    int taker = 0;
+    entity.HandOver(&owners[5], &taker);  // a spilled giver
+    EXPECT_FALSE(entity.IsRetainedBy(&owners[5]));
+    EXPECT_TRUE(entity.IsRetainedBy(&taker));
+    EXPECT_THAT(FailureText([&] { entity.HandOver(&owners[0], &taker); }),
+                HasSubstr("the owner retains it already."));
+    EXPECT_THAT(FailureText([&] { entity.HandOver(&owners[4], &owners[0]); }),
+                HasSubstr("the owner retains it already."));
+    EXPECT_THAT(FailureText([&] { entity.HandOver(&owners[5], &owners[5]); }),
+                HasSubstr("the owner holds no retain of it."));
+    entity.HandOver(&owners[0], &owners[5]);  // an inline giver, a new taker
+    EXPECT_TRUE(entity.IsRetainedBy(&owners[5]));
+    EXPECT_FALSE(entity.IsRetainedBy(&owners[0]));
+    EXPECT_EQ(entity.retainCount(), 7);
+}
+
 TEST(EntityTest, ManyOwnersAreTrackedLikeFew) {
     Context context;
     engine::Entity& entity = context.CreateEntity();
