@@ -274,7 +274,10 @@ void Physics::PlaceFromTransformIfWritten(Placement& placement) {
 }
 
 void Physics::PlaceFromTransforms() {
+    const std::uint64_t revision = _world.placementRevision();
+    if (_placedAt == revision) return;
     for (Placement& placement : _placements) PlaceFromTransformIfWritten(placement);
+    _placedAt = revision;
 }
 
 void Physics::Refresh(const Rigidbody& rigidbody) {

@@ -142,6 +142,9 @@ private:
     std::unique_ptr<b2World> _b2;
     StageId _stage;
     std::vector<Placement> _placements;
+    // The world's placement revision when every body was last placed from its transform; casts
+    // come many to a frame, and most find nothing moved in between.
+    std::optional<std::uint64_t> _placedAt;
     std::unordered_map<const b2Contact*, PairKey> _touching;  // contacts that began and have not ended
     std::map<PairKey, int> _pairs;                            // touching contacts of each pair of objects
     std::vector<Event> _events;                               // waiting for delivery

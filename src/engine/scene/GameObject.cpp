@@ -47,6 +47,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPlacement) {
     std::unique_ptr<GameObject> self = TakeOut(_parent ? _parent->_children : _scene->_roots, *this);
     Scene& scene = parent ? *parent->_scene : *_scene;
     _parent = parent;
+    ++_world._placementRevision;
     if (parent) {
         parent->_children.push_back(std::move(self));
     } else {

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -57,16 +58,19 @@ Transform* Transform::parent() const {
 void Transform::localPosition(Vec3 position) {
     _position = position;
     ++_revision;
+    ++_owner.world()._placementRevision;
 }
 
 void Transform::localRotation(Quat rotation) {
     _rotation = rotation;
     ++_revision;
+    ++_owner.world()._placementRevision;
 }
 
 void Transform::localScale(Vec3 scale) {
     _scale = scale;
     ++_revision;
+    ++_owner.world()._placementRevision;
 }
 
 Mat4 Transform::localMatrix() const {

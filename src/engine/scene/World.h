@@ -104,9 +104,14 @@ public:
     GameObject* FindActiveObject(std::string_view name) const;
     Scene& scene(std::size_t index) const { return *_scenes[index]; }
 
+    /// Counts every transform write and every change of parent in this world, so that a watcher
+    /// of many objects can tell at a glance that none of them has moved since it last looked.
+    std::uint64_t placementRevision() const { return _placementRevision; }
+
 private:
     friend class GameObject;
     friend class Behaviour;
+    friend class Transform;
     friend class Templates;
     friend class Scene;
     friend struct SceneOperation;
@@ -157,6 +162,7 @@ private:
     void UnloadScene(const std::string& name);
 
     WorldContext _context;
+    std::uint64_t _placementRevision = 0;
     FrameTime _time;
     FrameStages _stages;
     Routines _routines{_time};

@@ -67,8 +67,14 @@ TEST_F(CastTest, CircleSweepsItsWidthAndHitsAtZeroWhenItStartsInContact) {
 
 TEST_F(CastTest, CastsSeeTheWorldAsItIsAtTheCall) {
     GameObject& wall = *world.bootScene().FindRoot("wall");
+    GameObject& holder = Object("holder", {1.0f, 0.0f});
     wall.transform().localPosition({5.5f, 0.0f, 0.0f});  // no step between
     EXPECT_NEAR(physics().RayCast({0.0f, 0.0f}, {1.0f, 0.0f}, walls)->distance, 5.0f, 1e-4f);
+    // A new parent carries it along, and so does that parent's own move.
+    wall.SetParent(&holder);
+    EXPECT_NEAR(physics().RayCast({0.0f, 0.0f}, {1.0f, 0.0f}, walls)->distance, 6.0f, 1e-4f);
+    holder.transform().localPosition({2.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(physics().RayCast({0.0f, 0.0f}, {1.0f, 0.0f}, walls)->distance, 7.0f, 1e-4f);
 
     wall.Get<Collider>()->enabled(false);
     EXPECT_EQ(Named(physics().RayCast({0.0f, 0.0f}, {1.0f, 0.0f}, walls)), "nothing");
