@@ -7,7 +7,9 @@
 #include "engine/ui/Label.h"
 #include "widgets/CommonPopups.h"
 #include "widgets/LocalizationText.h"
+#include "widgets/RewardPopup.h"
 #include "widgets/Theme.h"
+#include "widgets/TutorialUI.h"
 
 namespace {
 
@@ -51,7 +53,9 @@ BootstrapUI& BootstrapUI::Build(engine::Scene& scene, SaveFile* saveFile) {
     ui.waiting = &BuildOverlay<WaitingUI>(root, "Waiting", Theme::SHADE, "str_waiting");
     ui.enumPopup = &EnumPopup::Build(root);
     ui.enumPopup->saveFile = saveFile;
+    ui.tutorial = &TutorialUI::Build(root);
     ui.dialogPopup = &DialogPopup::Build(root);
+    ui.rewardPopup = &RewardPopup::Build(root, nullptr, nullptr);
     return ui;
 }
 

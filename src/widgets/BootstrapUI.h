@@ -11,7 +11,9 @@ class Contexts;
 class DialogPopup;
 class EnumPopup;
 class LoadingUI;
+class RewardPopup;
 class SaveFile;
+class TutorialUI;
 class WaitingUI;
 
 namespace engine {
@@ -29,7 +31,9 @@ public:
     LoadingUI* loading = nullptr;
     WaitingUI* waiting = nullptr;
     EnumPopup* enumPopup = nullptr;
+    TutorialUI* tutorial = nullptr;
     DialogPopup* dialogPopup = nullptr;
+    RewardPopup* rewardPopup = nullptr;  // its item catalogues are set by whoever has them
 
     /// Follows the Global Loading and Waiting from now on; their current values are not applied.
     void Init(Contexts& contexts);

@@ -18,20 +18,19 @@ constexpr engine::Vec2 DIALOG_BUTTON{300.0f, Theme::BUTTON_HEIGHT};
 constexpr engine::Vec2 LIST_SIZE{720.0f, 900.0f};
 constexpr float LIST_SPACING = 24.0f;
 
-/// A label of a key, in a band of the window from its top.
-LocalizationText& KeyText(engine::GameObject& window, std::string name, float top, float height, float size) {
-    engine::UiRect& band = Theme::TopBand(window, std::move(name), top, height);
-    engine::Label& label = Theme::Text(band.gameObject(), "", size, Theme::INK, 0.0f);
-    label.wrap = true;
-    return label.gameObject().AddBehaviour<LocalizationText>();
-}
-
 LocalizationText& ButtonKeyText(engine::Button& button) {
     engine::Label& label = Theme::Text(button.gameObject(), "", Theme::BUTTON_SIZE, Theme::WHITE);
     return label.gameObject().AddBehaviour<LocalizationText>();
 }
 
 }  // namespace
+
+LocalizationText& KeyText(engine::GameObject& window, std::string name, float top, float height, float size) {
+    engine::UiRect& band = Theme::TopBand(window, std::move(name), top, height);
+    engine::Label& label = Theme::Text(band.gameObject(), "", size, Theme::INK, 0.0f);
+    label.wrap = true;
+    return label.gameObject().AddBehaviour<LocalizationText>();
+}
 
 PopupFrame BuildPopupFrame(engine::GameObject& parent, std::string name, engine::Vec2 windowSize) {
     engine::UiRect& root = Theme::Cover(parent, std::move(name));

@@ -28,6 +28,8 @@ struct PopupFrame {
     engine::Transform* windowTransform;
 };
 PopupFrame BuildPopupFrame(engine::GameObject& parent, std::string name, engine::Vec2 windowSize);
+/// A wrapping label of a text key, in a band across the window, `top` units below its top edge.
+LocalizationText& KeyText(engine::GameObject& window, std::string name, float top, float height, float size);
 template <typename Popup>
 Popup& AddPopup(const PopupFrame& frame) {
     Popup& popup = frame.object->AddBehaviour<Popup>();

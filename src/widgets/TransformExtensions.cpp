@@ -1,7 +1,13 @@
 #include "widgets/TransformExtensions.h"
 
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 
+#include <glm/vec4.hpp>
+
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace TransformExtensions {
@@ -46,6 +52,103 @@ engine::GameObject* FindChildByPath(engine::World& world, engine::GameObject* ro
         root = FindDeepChild(*root, pathNodes[node]);
     }
     return nullptr;
+}
+
+namespace {
+
+/// The element's corners in its own space: top left, top right, bottom right, bottom left.
+std::array<engine::Vec2, 4> LocalCorners(const engine::UiRect& rect) {
+    engine::Rect r = rect.rect();
+    return {r.min, engine::Vec2(r.max.x, r.min.y), r.max, engine::Vec2(r.min.x, r.max.y)};
+}
+
+engine::Vec2 Apply(const glm::mat4& matrix, engine::Vec2 point) {
+    glm::vec4 moved = matrix * glm::vec4(point, 0.0f, 1.0f);
+    return {moved.x, moved.y};
+}
+
+engine::Rect BoundsOf(const std::array<engine::Vec2, 4>& corners) {
+    engine::Rect box{corners[0], corners[0]};
+    for (engine::Vec2 corner : corners) {
+        box.min = glm::min(box.min, corner);
+        box.max = glm::max(box.max, corner);
+    }
+    return box;
+}
+
+/// The corners of the element in the other's own space.
+std::array<engine::Vec2, 4> CornersIn(const engine::UiRect& rect, const engine::UiRect& relativeTo) {
+    glm::mat4 toCanvas = rect.CanvasMatrix();
+    glm::mat4 fromCanvas = glm::inverse(relativeTo.CanvasMatrix());
+    std::array<engine::Vec2, 4> corners = LocalCorners(rect);
+    for (engine::Vec2& corner : corners) corner = Apply(fromCanvas, Apply(toCanvas, corner));
+    return corners;
+}
+
+/// Moves one edge of the element, keeping the opposite one where it is.
+void SetEdges(engine::UiRect& rect, engine::Vec2 offsetMin, engine::Vec2 offsetMax) {
+    rect.sizeDelta = offsetMax - offsetMin;
+    rect.anchoredPosition = offsetMin + rect.sizeDelta * rect.pivot;
+}
+
+}  // namespace
+
+engine::Rect GetWorldBounds(const engine::UiRect& rect) {
+    std::array<engine::Vec2, 4> corners = LocalCorners(rect);
+    glm::mat4 toCanvas = rect.CanvasMatrix();
+    for (engine::Vec2& corner : corners) corner = Apply(toCanvas, corner);
+    return BoundsOf(corners);
+}
+
+engine::Rect GetLocalBounds(const engine::UiRect& rect) {
+    return BoundsOf(LocalCorners(rect));
+}
+
+engine::Rect GetRelativeBounds(const engine::UiRect& rect, const engine::UiRect& relativeTo) {
+    return BoundsOf(CornersIn(rect, relativeTo));
+}
+
+bool FindRelativeRect(const engine::UiRect& rect, const engine::UiRect& relativeTo, engine::Rect& result) {
+    const engine::Canvas* canvas = rect.canvas();
+    if (canvas == nullptr || relativeTo.canvas() == nullptr) return false;
+    glm::mat4 toCanvas = rect.CanvasMatrix();
+    std::array<engine::Vec2, 4> corners = LocalCorners(rect);
+    engine::Vec2 first;
+    engine::Vec2 opposite;
+    if (!relativeTo.ScreenToLocal(canvas->CanvasToScreen(Apply(toCanvas, corners[0])), first) ||
+        !relativeTo.ScreenToLocal(canvas->CanvasToScreen(Apply(toCanvas, corners[2])), opposite)) {
+        return false;
+    }
+    result = {first, opposite};
+    return true;
+}
+
+engine::Canvas* FindRootCanvas(engine::GameObject& object) {
+    engine::Canvas* highest = nullptr;
+    for (engine::GameObject* at = &object; at != nullptr; at = at->parent()) {
+        if (auto* canvas = at->Get<engine::Canvas>()) highest = canvas;
+    }
+    return highest;
+}
+
+engine::UiRect& Left(engine::UiRect& rect, float x) {
+    SetEdges(rect, {x, rect.offsetMin().y}, rect.offsetMax());
+    return rect;
+}
+
+engine::UiRect& Right(engine::UiRect& rect, float x) {
+    SetEdges(rect, rect.offsetMin(), {-x, rect.offsetMax().y});
+    return rect;
+}
+
+engine::UiRect& Top(engine::UiRect& rect, float y) {
+    SetEdges(rect, {rect.offsetMin().x, y}, rect.offsetMax());
+    return rect;
+}
+
+engine::UiRect& Bottom(engine::UiRect& rect, float y) {
+    SetEdges(rect, rect.offsetMin(), {rect.offsetMax().x, -y});
+    return rect;
 }
 
 }  // namespace TransformExtensions

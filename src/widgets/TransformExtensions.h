@@ -9,8 +9,11 @@
 #include <string_view>
 
 namespace engine {
+class Canvas;
+class UiRect;
 class World;
-}
+struct Rect;
+}  // namespace engine
 
 namespace TransformExtensions {
 
@@ -31,5 +34,29 @@ engine::GameObject* FindChildByPath(engine::World& world, engine::GameObject* ro
 /// active object of any loaded scene, and the walk starts from it.
 engine::GameObject* FindChildByPath(engine::World& world, engine::GameObject* root,
                                     std::span<const std::string> pathNodes);
+
+// Rectangles of ui elements. Canvas space is shared by every canvas (each is the same units
+// across), so a canvas-space box is this engine's world box of an element; all canvases draw
+// over the cameras, so no element has a camera of its own to convert through.
+
+/// The element's box in canvas space: it holds all four corners, turned and scaled as they are.
+engine::Rect GetWorldBounds(const engine::UiRect& rect);
+/// The element's box in its own space (the pivot at the origin).
+engine::Rect GetLocalBounds(const engine::UiRect& rect);
+/// The box of the element's four corners in the other element's own space.
+engine::Rect GetRelativeBounds(const engine::UiRect& rect, const engine::UiRect& relativeTo);
+/// The element's rectangle as the other element sees it through the screen: its first corner
+/// (the top left) and the span to the opposite one, in the other's own space. None when either
+/// lies on no canvas.
+bool FindRelativeRect(const engine::UiRect& rect, const engine::UiRect& relativeTo, engine::Rect& result);
+/// The highest canvas on the object or above it, or null.
+engine::Canvas* FindRootCanvas(engine::GameObject& object);
+
+/// Margins from the anchors' edges, each returning the element for chaining; the edge's
+/// opposite is kept.
+engine::UiRect& Left(engine::UiRect& rect, float x);
+engine::UiRect& Right(engine::UiRect& rect, float x);
+engine::UiRect& Top(engine::UiRect& rect, float y);
+engine::UiRect& Bottom(engine::UiRect& rect, float y);
 
 }  // namespace TransformExtensions

@@ -2,14 +2,20 @@
 // screen shapes, saved beside the build for a look; each must have drawn its texts.
 
 #include "app/Application.h"
+#include "app/BootstrapController.h"
 #include "ecs/Contexts.h"
 #include "ecs/state/GlobalComponents.h"
 #include "ecs/state/ProfileComponents.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Selectable.h"
 #include "library/LibraryData.h"
+#include "library/StringHash.h"
 #include "services/AdsManager.h"
 #include "services/IapManager.h"
+#include "widgets/BootstrapUI.h"
+#include "widgets/RewardPopup.h"
+#include "widgets/TutorialUI.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +110,25 @@ TEST_P(BootScreenShot, OverlaysAndPopups) {
     Start(true);
     Run(1.0f);
     Shot("ab-pick", {"base (inactive)", "quick_hero"});
+}
+
+TEST_P(BootScreenShot, TutorialReward) {
+    Start(false, [](ProfileContext& profile) { profile.tutorial()->firstStart = false; });
+    Run(2.0f);
+    Contexts& contexts = Contexts::sharedInstance();
+    const LibraryData& library = *contexts.global().library()->library;
+    std::vector<LibLoot> loot;
+    for (const LibItem& item : LibEntries<LibItem>(library.items)) {
+        bool haveKind = false;
+        for (const LibLoot& entry : loot)
+            haveKind = haveKind || library.GetItem(entry.itemId)->type == item.type;
+        if (!haveKind) loot.push_back({item.id, item.Equipable() ? 1 : 12});
+    }
+    BootstrapUI& ui = app->bootstrap().ui;
+    ui.rewardPopup->Init(contexts, {}, StringHash("str_tutorial_reward_header"),
+                         StringHash("str_tutorial_reward_text"), 150, loot);
+    Run(1.0f);
+    Shot("reward", {"Take"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BootScreenShot,

@@ -3,6 +3,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Ui.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,49 @@ TEST_F(TransformExtensionsTest, ClearDestroysTheChildrenAtTheEndOfTheFrame) {
     world.RunFrame(1.0f / 60.0f);
     ASSERT_EQ(grid.childCount(), 1u);
     EXPECT_EQ(grid.child(0).name(), "c");
+}
+
+TEST_F(TransformExtensionsTest, BoundsOfATurnedAndScaledElementHoldAllItsCorners) {
+    engine::Ui::Of(world).Screen({450, 800}, {0, 0, 450, 800});  // half a pixel per unit
+    engine::Canvas& canvas = engine::CreateCanvas(world.bootScene(), "Screen");
+    engine::UiRect& panel = engine::CreateElement(canvas.gameObject(), "Panel");
+    panel.Place({0.0f, 0.0f}, {300.0f, 400.0f}, {200.0f, 100.0f});
+    engine::UiRect& icon = engine::CreateElement(panel.gameObject(), "Icon");
+    icon.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {40.0f, 20.0f});
+    canvas.LayOut();
+
+    const engine::Rect local{{-20.0f, -10.0f}, {20.0f, 10.0f}};
+    EXPECT_EQ(TransformExtensions::GetLocalBounds(icon), local);
+    // The panel hangs from its top left (its pivot), so the icon sits 100, 50 into it.
+    EXPECT_EQ(TransformExtensions::GetWorldBounds(icon), (engine::Rect{{380.0f, 440.0f}, {420.0f, 460.0f}}));
+    EXPECT_EQ(TransformExtensions::GetRelativeBounds(icon, panel),
+              (engine::Rect{{80.0f, 40.0f}, {120.0f, 60.0f}}));
+    engine::Rect seen;
+    ASSERT_TRUE(TransformExtensions::FindRelativeRect(icon, panel, seen));
+    EXPECT_NEAR(seen.min.x, 80.0f, 1e-3f);
+    EXPECT_NEAR(seen.max.y, 60.0f, 1e-3f);
+
+    // A quarter turn and twice the size: the box is the turned rectangle's, 40 by 80.
+    icon.gameObject().transform().localRotation(glm::angleAxis(glm::half_pi<float>(), engine::Vec3(0, 0, 1)));
+    icon.gameObject().transform().localScale(engine::Vec3(2.0f));
+    engine::Rect turned = TransformExtensions::GetWorldBounds(icon);
+    EXPECT_NEAR(turned.size().x, 40.0f, 1e-3f);
+    EXPECT_NEAR(turned.size().y, 80.0f, 1e-3f);
+    EXPECT_NEAR(turned.center().x, 400.0f, 1e-3f);
+
+    EXPECT_EQ(TransformExtensions::FindRootCanvas(icon.gameObject()), &canvas);
+    EXPECT_EQ(TransformExtensions::FindRootCanvas(Root("Loose")), nullptr);
+}
+
+TEST_F(TransformExtensionsTest, MarginSettersMoveOneEdgeAndKeepTheOpposite) {
+    engine::UiRect& rect = Root("Band").AddBehaviour<engine::UiRect>();
+    rect.Stretch(10.0f, 20.0f, 30.0f, 40.0f);
+    TransformExtensions::Top(TransformExtensions::Left(rect, 5.0f), 6.0f);
+    EXPECT_EQ(rect.offsetMin(), engine::Vec2(5.0f, 6.0f));
+    EXPECT_EQ(rect.offsetMax(), engine::Vec2(-30.0f, -40.0f));
+    TransformExtensions::Bottom(TransformExtensions::Right(rect, 7.0f), 8.0f);
+    EXPECT_EQ(rect.offsetMin(), engine::Vec2(5.0f, 6.0f));
+    EXPECT_EQ(rect.offsetMax(), engine::Vec2(-7.0f, -8.0f));
 }
 
 }  // namespace
