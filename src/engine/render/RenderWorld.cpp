@@ -1,4 +1,5 @@
 #include "engine/render/RenderWorld.h"
+#include "engine/core/BorrowedList.h"
 
 #include "engine/render/BatchedRenderer.h"
 #include "engine/render/Camera.h"
@@ -17,16 +18,6 @@
 namespace engine {
 
 namespace {
-
-template <typename T>
-void Join(std::vector<T*>& list, T& item) {
-    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
-}
-
-template <typename T>
-void Leave(std::vector<T*>& list, T& item) {
-    std::erase(list, &item);
-}
 
 void Clear(const Camera& camera) {
     switch (camera.clear) {

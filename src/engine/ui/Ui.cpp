@@ -1,4 +1,5 @@
 #include "engine/ui/Ui.h"
+#include "engine/core/BorrowedList.h"
 
 #include "engine/core/Touch.h"
 #include "engine/render/Graphics.h"
@@ -16,15 +17,6 @@
 
 namespace engine {
 namespace {
-
-template <typename T>
-void Join(std::vector<T*>& list, T& item) {
-    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
-}
-template <typename T>
-void Leave(std::vector<T*>& list, T& item) {
-    list.erase(std::remove(list.begin(), list.end(), &item), list.end());
-}
 
 struct WalkState {
     UiPlacement placement;
