@@ -8,7 +8,7 @@
 /// Settings are wired before it is created; the services' objects of the boot scene must be
 /// created before it, since the routine's first step, inside its creation, uses them.
 
-#include "app/SceneController.h"
+#include "widgets/SceneController.h"
 #include "ecs/Feature.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/SceneController.h"
+#include "widgets/SceneController.h"
 #include "ecs/state/GlobalComponents.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"

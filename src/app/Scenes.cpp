@@ -3,6 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "presentation/DungeonController.h"
+#include "ui/menu/MainMenuController.h"
+#include "ui/start/StartController.h"
 
 namespace {
 

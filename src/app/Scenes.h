@@ -1,20 +1,9 @@
 #pragma once
-/// The scenes the start-up asks for. Their screens come with the menus and the dungeon; until
-/// then each is a scene with only its controller, so that the boot, the loading handshake and the
-/// first scene's arrival can be seen and driven.
-
-#include "app/SceneController.h"
+/// The scenes the start-up asks for, each built around the controller on its first root.
 
 namespace engine {
 class World;
 }
-
-/// The first launch's start screen.
-class StartController final : public SceneController {};
-/// The main menu between runs.
-class MainMenuController final : public SceneController {};
-/// The dungeon being played.
-class DungeonController final : public SceneController {};
 
 namespace Scenes {
 

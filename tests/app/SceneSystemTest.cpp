@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/SceneController.h"
+#include "widgets/SceneController.h"
 #include "app/SceneSystem.h"
 #include "battle/run/SceneRequests.h"
 #include "ecs/Contexts.h"

@@ -2,7 +2,7 @@
 
 #include "widgets/TutorialUI.h"
 
-#include "app/SceneController.h"
+#include "widgets/SceneController.h"
 #include "ecs/Contexts.h"
 #include "ecs/state/GlobalComponents.h"
 #include "engine/core/Clock.h"
