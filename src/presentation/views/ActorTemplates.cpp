@@ -221,7 +221,7 @@ GameObject* AddMark(GameObject& root, const char* name, float scale, float heigh
     mark.transform().localScale(engine::Vec3(scale));
     engine::World& world = root.world();
     engine::ModelLibrary& models = engine::ModelLibrary::Of(world);
-    if (models.Find(name) && models.Build(name, mark)) {
+    if (models.Has(name) && models.Build(name, mark)) {
         const AnimatorController& spin = models.Controller(name, "Mark", [](const engine::ModelClips& clips) {
             AnimatorController c;
             c.states.push_back(State("idle", clips));
@@ -285,7 +285,7 @@ std::vector<WeaponObject> AddWeapons(GameObject& model) {
     if (!hand || !Library()) return weapons;
     engine::ModelLibrary& models = engine::ModelLibrary::Of(model.world());
     for (const LibWeapon& weapon : LibEntries(Library()->weapons)) {
-        if (!weapon.prefab || !models.Find(*weapon.prefab)) continue;
+        if (!weapon.prefab || !models.Has(*weapon.prefab)) continue;
         GameObject& held = hand->CreateChild(*weapon.prefab);
         models.Build(*weapon.prefab, held);
         held.SetActive(false);
