@@ -26,12 +26,17 @@ ModelLibrary::Entry& ModelLibrary::Load(std::string_view name) {
                                fmt::format("The clips of '{}' can't be read: {}", name, error));
         }
     }
-    if (!entry->model) Log::WriteOnce(LogLevel::Warning, fmt::format("There is no model '{}'", name));
     return *_entries.emplace(std::string(name), std::move(entry)).first->second;
 }
 
 const Model* ModelLibrary::Find(std::string_view name) {
-    return Load(name).model.get();
+    const Model* model = Load(name).model.get();
+    if (!model) Log::WriteOnce(LogLevel::Warning, fmt::format("There is no model '{}'", name));
+    return model;
+}
+
+bool ModelLibrary::Has(std::string_view name) {
+    return Load(name).model != nullptr;
 }
 
 const ModelClips& ModelLibrary::Clips(std::string_view name) {
@@ -40,7 +45,7 @@ const ModelClips& ModelLibrary::Clips(std::string_view name) {
 
 bool ModelLibrary::Build(std::string_view name, GameObject& root) {
     Entry& entry = Load(name);
-    if (!entry.model) return false;
+    if (!entry.model) return Find(name) != nullptr;  // says which model is missing
     if (!entry.meshes && _world.Module<RenderWorld>().graphics() != nullptr)
         entry.meshes = std::make_unique<ModelMeshes>(*entry.model);
     BuildModel(*entry.model, entry.meshes.get(), root);

@@ -30,6 +30,8 @@ public:
 
     /// The model of that name, or null (logged once) when the resource folder has none.
     const Model* Find(std::string_view name);
+    /// Whether there is one, quietly: for things that only may have a model.
+    bool Has(std::string_view name);
     /// Its clips; empty when it has no clip file.
     const ModelClips& Clips(std::string_view name);
 

@@ -201,7 +201,11 @@ HealthBar& AddHealthBar(GameObject& root, float height, engine::Vec2 size, engin
         back.AddBehaviour<engine::SpriteRenderer>(nullptr, size + engine::Vec2(2.0f * BAR_BORDER), BAR_BACK);
     GameObject& front = bar.CreateChild("Progress");
     auto& progress = front.AddBehaviour<engine::SpriteRenderer>(nullptr, size, fill);
-    for (engine::SpriteRenderer* part : {&background, &progress}) part->faceCamera = true;
+    // Unseen until a link shows it: the equipment screen's hero has no bar.
+    for (engine::SpriteRenderer* part : {&background, &progress}) {
+        part->faceCamera = true;
+        part->color.a = 0.0f;
+    }
     progress.sortingOrder = background.sortingOrder + 1;
     HealthBar& view = bar.AddBehaviour<HealthBar>();
     view.background = &background;
@@ -211,12 +215,13 @@ HealthBar& AddHealthBar(GameObject& root, float height, engine::Vec2 size, engin
 
 /// A status mark: a particle effect of content/effects and, when there is one, a model with a
 /// looping "idle" clip (the frost ring, the orbiting shields), scaled to the actor.
-GameObject* AddMark(GameObject& root, const char* name, float scale) {
+GameObject* AddMark(GameObject& root, const char* name, float scale, float height) {
     GameObject& mark = root.CreateChild(name);
+    mark.transform().localPosition({0.0f, 0.0f, height * scale});
     mark.transform().localScale(engine::Vec3(scale));
     engine::World& world = root.world();
     engine::ModelLibrary& models = engine::ModelLibrary::Of(world);
-    if (models.Find(name) && models.Build(name, mark)) {
+    if (models.Has(name) && models.Build(name, mark)) {
         const AnimatorController& spin = models.Controller(name, "Mark", [](const engine::ModelClips& clips) {
             AnimatorController c;
             c.states.push_back(State("idle", clips));
@@ -239,43 +244,67 @@ GameObject* AddMark(GameObject& root, const char* name, float scale) {
     return &mark;
 }
 
+/// Flames and bubbles rise from the middle of the body; the ice and the shields are placed by
+/// their models.
+constexpr float MARK_BODY_HEIGHT = -0.45f;  // for an actor one unit across
+
 StatusMarks AddMarks(GameObject& root, float scale, bool shield) {
-    return {.fire = AddMark(root, "StatusFire", scale),
-            .poison = AddMark(root, "StatusPoison", scale),
-            .frost = AddMark(root, "StatusFrost", scale),
-            .shield = shield ? AddMark(root, "StatusShield", scale) : nullptr};
+    return {.fire = AddMark(root, "StatusFire", scale, MARK_BODY_HEIGHT),
+            .poison = AddMark(root, "StatusPoison", scale, MARK_BODY_HEIGHT),
+            .frost = AddMark(root, "StatusFrost", scale, 0.0f),
+            .shield = shield ? AddMark(root, "StatusShield", scale, 0.0f) : nullptr};
+}
+
+/// What the hero and every enemy are made of: a dynamic body, the model that turns (with its
+/// animator) and the bar just above the model's top.
+struct Actor {
+    engine::Rigidbody& body;
+    GameObject& model;
+    engine::Animator& animator;
+    HealthBar& bar;
+};
+
+Actor AddActor(GameObject& root, std::string_view modelName, std::string_view recipeName,
+               const engine::ModelLibrary::ControllerRecipe& recipe, engine::Vec2 barSize, engine::Color fill,
+               float heightWithoutModel) {
+    auto& body = root.AddBehaviour<engine::Rigidbody>(engine::BodyKind::Dynamic);
+    engine::ModelLibrary& models = engine::ModelLibrary::Of(root.world());
+    GameObject& model = root.CreateChild(MODEL_CHILD);
+    models.Build(modelName, model);
+    auto& animator = model.AddBehaviour<engine::Animator>(models.Controller(modelName, recipeName, recipe));
+    const engine::Model* found = models.Find(modelName);
+    HealthBar& bar =
+        AddHealthBar(root, (found ? ModelTop(*found) : heightWithoutModel) - BAR_CLEARANCE, barSize, fill);
+    return {body, model, animator, bar};
+}
+
+/// Every library weapon whose model exists, in the hero's hand and hidden until SetWeapon.
+std::vector<WeaponObject> AddWeapons(GameObject& model) {
+    std::vector<WeaponObject> weapons;
+    GameObject* hand = model.FindDescendant(HERO_HAND);
+    if (!hand || !Library()) return weapons;
+    engine::ModelLibrary& models = engine::ModelLibrary::Of(model.world());
+    for (const LibWeapon& weapon : LibEntries(Library()->weapons)) {
+        if (!weapon.prefab || !models.Has(*weapon.prefab)) continue;
+        GameObject& held = hand->CreateChild(*weapon.prefab);
+        models.Build(*weapon.prefab, held);
+        held.SetActive(false);
+        weapons.push_back({weapon.id, &held});
+    }
+    return weapons;
 }
 
 void PlayerTemplate(GameObject& root) {
-    auto& body = root.AddBehaviour<engine::Rigidbody>(engine::BodyKind::Dynamic);
+    const Actor actor = AddActor(root, HERO_MODEL, "Hero", HeroController, HERO_BAR, HERO_FILL, 0.0f);
+    actor.animator.SpeedBy("throw", Player::ATTACK_SPEED);
     auto& collider = root.AddBehaviour<engine::CircleCollider>(
         engine::CircleSettings{.radius = HERO_RADIUS, .layer = "Player"});
-    engine::ModelLibrary& models = engine::ModelLibrary::Of(root.world());
-    GameObject& model = root.CreateChild(MODEL_CHILD);
-    models.Build(HERO_MODEL, model);
-
-    std::vector<WeaponObject> weapons;
-    if (GameObject* hand = model.FindDescendant(HERO_HAND); hand && Library())
-        for (const LibWeapon& weapon : LibEntries(Library()->weapons)) {
-            if (!weapon.prefab || !models.Find(*weapon.prefab)) continue;
-            GameObject& held = hand->CreateChild(*weapon.prefab);
-            models.Build(*weapon.prefab, held);
-            held.SetActive(false);
-            weapons.push_back({weapon.id, &held});
-        }
-    auto& animator =
-        model.AddBehaviour<engine::Animator>(models.Controller(HERO_MODEL, "Hero", HeroController));
-    animator.SpeedBy("throw", Player::ATTACK_SPEED);
-
-    const engine::Model* hero = models.Find(HERO_MODEL);
-    HealthBar& bar = AddHealthBar(root, (hero ? ModelTop(*hero) : 0.0f) - BAR_CLEARANCE, HERO_BAR, HERO_FILL);
-    const StatusMarks marks = AddMarks(root, 1.0f, true);
 
     Player& view = root.AddBehaviour<Player>();
-    view.body = &model.transform();
-    view.healthBar = &bar;
-    view.rigidBody = &body;
-    view.animator = &animator;
+    view.body = &actor.model.transform();
+    view.healthBar = &actor.bar;
+    view.rigidBody = &actor.body;
+    view.animator = &actor.animator;
     view.idleInvTrigger = Hero::IDLE_INV;
     view.idleInvDeepTrigger = Hero::IDLE_INV_DEEP;
     view.runTrigger = Hero::RUN;
@@ -286,8 +315,8 @@ void PlayerTemplate(GameObject& root) {
     view.attackTrigger = Hero::ATTACK;
     view.deathTrigger = Hero::DEATH;
     view.reviveTrigger = Hero::REVIVE;
-    view.weapons = std::move(weapons);
-    view.marks = marks;
+    view.weapons = AddWeapons(actor.model);
+    view.marks = AddMarks(root, 1.0f, true);
     view.circleCollider = &collider;
 }
 
@@ -307,26 +336,18 @@ void EnemyTemplate(GameObject& root, std::string_view modelName) {
         record && (static_cast<int>(record->group) & static_cast<int>(EnemyGroup::FLYING)) != 0;
     const float radius = size * ENEMY_RADIUS_PER_SIZE;
 
-    auto& body = root.AddBehaviour<engine::Rigidbody>(engine::BodyKind::Dynamic);
+    const Actor actor = AddActor(root, modelName, "Enemy", EnemyController,
+                                 ENEMY_BAR * std::max(1.0f, size * 0.8f), ENEMY_FILL, -size);
     auto& bodyCollider = root.AddBehaviour<engine::CircleCollider>(
         engine::CircleSettings{.radius = radius, .layer = flying ? "EnemyFlying" : "EnemyWalking"});
     auto& hitBox = root.AddBehaviour<engine::CircleCollider>(
         engine::CircleSettings{.radius = radius + HIT_BOX_MARGIN, .layer = "Enemy", .sensor = true});
 
-    engine::ModelLibrary& models = engine::ModelLibrary::Of(root.world());
-    GameObject& model = root.CreateChild(MODEL_CHILD);
-    models.Build(modelName, model);
-    auto& animator =
-        model.AddBehaviour<engine::Animator>(models.Controller(modelName, "Enemy", EnemyController));
-    const engine::Model* found = models.Find(modelName);
-    HealthBar& bar = AddHealthBar(root, (found ? ModelTop(*found) : -size) - BAR_CLEARANCE,
-                                  ENEMY_BAR * std::max(1.0f, size * 0.8f), ENEMY_FILL);
-
     Enemy& view = root.AddBehaviour<Enemy>();
-    view.body = &model.transform();
-    view.animator = &animator;
-    view.rigidBody = &body;
-    view.healthBar = &bar;
+    view.body = &actor.model.transform();
+    view.animator = &actor.animator;
+    view.rigidBody = &actor.body;
+    view.healthBar = &actor.bar;
     view.runTrigger = Foe::RUN;
     view.prepareTrigger = Foe::PREPARE;
     view.attackTrigger = Foe::ATTACK;
