@@ -36,21 +36,6 @@ std::string Hundredths(float val) {
     return text;
 }
 
-/// Replaces {0}, {1} and {2} of the pattern by the arguments.
-std::string FillPattern(const std::string& pattern, const std::array<std::string, 3>& arguments) {
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' && pattern[i + 1] >= '0' &&
-            pattern[i + 1] <= '2') {
-            text += arguments[static_cast<std::size_t>(pattern[i + 1] - '0')];
-            i += 2;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
-
 /// The module's value k (0, 1, 2) at a level; the sign is dropped.
 float ValueAt(const LibUpgradeLevelModule& module, int k, int level) {
     const std::array<float, 3> start{module.startValue1, module.startValue2, module.startValue3};
@@ -81,6 +66,20 @@ std::string Lines(const LibLocalization& localization, const LibList<LibUpgradeL
 }
 
 }  // namespace
+
+std::string FillPattern(const std::string& pattern, const std::array<std::string, 3>& arguments) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' && pattern[i + 1] >= '0' &&
+            pattern[i + 1] <= '2') {
+            text += arguments[static_cast<std::size_t>(pattern[i + 1] - '0')];
+            i += 2;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
 
 std::string FormatValue(const LibLocalization& localization, float val, StatViewType view) {
     switch (view) {

@@ -5,9 +5,13 @@
 #include "library/LocalizationRecords.h"
 #include "library/UpgradeRecords.h"
 
+#include <array>
 #include <string>
 
 namespace FormatUtils {
+
+/// The pattern with {0}, {1} and {2} replaced by the arguments, as the localized formats are filled.
+std::string FillPattern(const std::string& pattern, const std::array<std::string, 3>& arguments);
 
 /// NUMBER: the nearest integer (halves to even); PERCENT: the same of val × 100 followed by "%";
 /// SECONDS: val to the hundredth without trailing zeros, a space and the localized "str_sec".
