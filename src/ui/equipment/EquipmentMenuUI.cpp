@@ -47,9 +47,8 @@ const LibraryData& Library(Contexts& contexts) {
 BagItem& Slot(engine::GameObject& page, const char* name, engine::Vec2 anchor, float top,
               const SpritesAsset* itemIcons, const SpritesAsset* itemTypeIcons) {
     BagItem& slot = BagItem::Build(page, name, itemIcons, itemTypeIcons);
-    const float x = (anchor.x < 0.5f ? 1.0f : -1.0f) * (Theme::MARGIN + SLOT_SIZE * 0.5f);
-    slot.gameObject().Get<engine::UiRect>()->Place(anchor, {x, top + SLOT_SIZE * 0.5f},
-                                                   engine::Vec2(SLOT_SIZE));
+    const float x = (anchor.x < 0.5f ? 1.0f : -1.0f) * Theme::MARGIN;
+    slot.gameObject().Get<engine::UiRect>()->Place(anchor, {x, top}, engine::Vec2(SLOT_SIZE));
     return slot;
 }
 
@@ -77,7 +76,7 @@ MenuBaseUI& BuildEquipmentPage(engine::GameObject& page) {
     tab.ringItem = &Slot(page, "Ring", {1.0f, 0.0f}, HERO_TOP, tab.itemIcons, tab.itemTypeIcons);
     tab.bootsItem = &Slot(page, "Boots", {1.0f, 0.0f}, lower, tab.itemIcons, tab.itemTypeIcons);
     engine::UiRect& hero = engine::CreateElement(page, "Hero");
-    hero.Place({0.5f, 0.0f}, {0.0f, HERO_TOP + HERO_HEIGHT * 0.5f},
+    hero.Place({0.5f, 0.0f}, {0.0f, HERO_TOP},
                {900.0f - 4.0f * Theme::MARGIN - 2.0f * SLOT_SIZE, HERO_HEIGHT});
     tab.heroPlace = &hero.gameObject();
 

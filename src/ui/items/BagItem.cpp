@@ -25,12 +25,16 @@
 
 namespace {
 
-constexpr float ICON_INSET = 16.0f;
+constexpr float ICON_INSET = 20.0f;
+constexpr float ICON_TOP_INSET = 10.0f;
+constexpr float ICON_BOTTOM_INSET = 34.0f;
 constexpr float BIG_TYPE_INSET = 30.0f;
 constexpr float SMALL_TYPE_SIZE = 44.0f;
 constexpr float CORNER_INSET = 8.0f;
 constexpr float COUNT_HEIGHT = 44.0f;
-constexpr float LEVEL_HEIGHT = 40.0f;
+constexpr float LEVEL_HEIGHT = 36.0f;
+constexpr float LEVEL_SIDE = 20.0f;  // clear of the frame's rounded corners
+constexpr float LEVEL_BOTTOM = 12.0f;
 constexpr float MARK_SIZE = 52.0f;
 constexpr engine::Color EMPTY_FRAME{0.5f, 0.5f, 0.5f, 0.5f};
 constexpr engine::Color LEVEL_BAND{0.1f, 0.07f, 0.16f, 0.55f};
@@ -41,6 +45,7 @@ constexpr engine::Color LOCKED_TINT{0.1f, 0.07f, 0.16f, 0.6f};
 constexpr const char* CHECK_SPRITE = "mark_check";
 constexpr const char* LOCK_SPRITE = "mark_lock";
 constexpr const char* EQUIPPED_SPRITE = "mark_equipped";
+constexpr const char* COVER_SPRITE = "cell_cover";  // the cell's rounded shape
 
 const LibraryData& Library(Contexts& contexts) {
     return *contexts.global().library()->library;
@@ -55,7 +60,7 @@ engine::UiImage& Decoration(engine::GameObject& parent, std::string name, const 
 engine::UiImage& CornerImage(engine::GameObject& parent, std::string name, engine::Vec2 anchor, float size,
                              const char* sprite, engine::Color color) {
     engine::UiImage& image = Decoration(parent, std::move(name), sprite, color);
-    engine::Vec2 inward = (engine::Vec2(0.5f) - anchor) * 2.0f * (size * 0.5f + CORNER_INSET);
+    engine::Vec2 inward = (engine::Vec2(0.5f) - anchor) * 2.0f * CORNER_INSET;
     image.uiRect().Place(anchor, inward, engine::Vec2(size));
     return image;
 }
@@ -63,7 +68,7 @@ engine::UiImage& CornerImage(engine::GameObject& parent, std::string name, engin
 /// An overlay over the whole cell with a mark in one corner: the selected and locked looks.
 engine::GameObject& Overlay(engine::GameObject& parent, std::string name, engine::Color tint,
                             const char* mark, engine::Vec2 markAnchor) {
-    engine::UiImage& cover = Decoration(parent, std::move(name), engine::SpriteSheet::WHITE, tint);
+    engine::UiImage& cover = Decoration(parent, std::move(name), COVER_SPRITE, tint);
     CornerImage(cover.gameObject(), "Mark", markAnchor, MARK_SIZE, mark, Theme::WHITE);
     return cover.gameObject();
 }
@@ -88,7 +93,8 @@ BagItem& BagItem::Build(engine::GameObject& parent, std::string name, const Spri
     cell.bigIconType = &Decoration(object, "BigType", nullptr, Theme::WHITE);
     cell.bigIconType->uiRect().Stretch(BIG_TYPE_INSET, BIG_TYPE_INSET, BIG_TYPE_INSET, BIG_TYPE_INSET);
     cell.icon = &Decoration(object, "Icon", nullptr, Theme::WHITE);
-    cell.icon->uiRect().Stretch(ICON_INSET, ICON_INSET, ICON_INSET, ICON_INSET);
+    // Raised a little above the middle, clear of the level band.
+    cell.icon->uiRect().Stretch(ICON_INSET, ICON_TOP_INSET, ICON_INSET, ICON_BOTTOM_INSET);
     cell.smallIconType = &CornerImage(object, "Type", {0.0f, 0.0f}, SMALL_TYPE_SIZE, nullptr, Theme::WHITE);
 
     engine::UiRect& count = engine::CreateElement(object, "Count");
@@ -107,12 +113,12 @@ BagItem& BagItem::Build(engine::GameObject& parent, std::string name, const Spri
     bandRect.anchorMin = {0.0f, 1.0f};
     bandRect.anchorMax = {1.0f, 1.0f};
     bandRect.pivot = {0.5f, 1.0f};
-    bandRect.anchoredPosition = {0.0f, -CORNER_INSET};
-    bandRect.sizeDelta = {-2.0f * CORNER_INSET, LEVEL_HEIGHT};
+    bandRect.anchoredPosition = {0.0f, -LEVEL_BOTTOM};
+    bandRect.sizeDelta = {-2.0f * LEVEL_SIDE, LEVEL_HEIGHT};
     cell.levelText = &Theme::Text(band.gameObject(), "", Theme::SMALL_SIZE, Theme::WHITE, 2.0f);
 
     cell.equipedObject =
-        &CornerImage(object, "Equipped", {0.0f, 1.0f}, MARK_SIZE, EQUIPPED_SPRITE, Theme::NEUTRAL)
+        &CornerImage(object, "Equipped", {1.0f, 0.0f}, SMALL_TYPE_SIZE, EQUIPPED_SPRITE, Theme::WHITE)
              .gameObject();
     cell.lockObject = &Overlay(object, "Locked", LOCKED_TINT, LOCK_SPRITE, {0.5f, 0.5f});
     cell.selectObject = &Overlay(object, "Selected", SELECTED_TINT, CHECK_SPRITE, {1.0f, 1.0f});

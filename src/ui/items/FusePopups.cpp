@@ -74,6 +74,7 @@ SalvageReturnView BuildSalvageReturn(engine::GameObject& window, float goldTop, 
     auto& layout = loot.gameObject().AddBehaviour<engine::GridLayout>();
     layout.cellSize = engine::Vec2(LootItem::CELL_SIZE);
     layout.align = engine::LayoutAlign::Center;
+    layout.columns = 1;  // one scroll cell, in the middle
     view.lootGrid = &loot.gameObject();
     view.itemIcons = itemIcons;
     view.itemTypeIcons = itemTypeIcons;
@@ -108,8 +109,10 @@ FuseResultPopup& FuseResultPopup::Build(engine::GameObject& parent, const Sprite
     engine::GameObject& window = popup.windowTransform->gameObject();
     Title(window, "str_fuse_result");
     popup.equipmentItem = &BagItem::Build(window, "Item", itemIcons, itemTypeIcons);
-    popup.equipmentItem->gameObject().Get<engine::UiRect>()->Place(
-        {0.5f, 0.0f}, {0.0f, RESULT_CELL_TOP + RESULT_CELL_SIZE * 0.5f}, engine::Vec2(RESULT_CELL_SIZE));
+    popup.equipmentItem->gameObject().Get<engine::UiRect>()->Place({0.5f, 0.0f}, {0.0f, RESULT_CELL_TOP},
+                                                                   engine::Vec2(RESULT_CELL_SIZE));
+    popup.equipmentItem->button->interactable(false);  // it only shows what stayed
+    popup.equipmentItem->button->look.disabled = Theme::WHITE;
     engine::UiRect& stats = Theme::TopBand(window, "Stats", RESULT_STATS_TOP, RESULT_STATS_HEIGHT);
     popup.statsText = &Theme::Text(stats.gameObject(), "", Theme::BODY_SIZE, Theme::INK, 0.0f);
     popup.salvageReturn =
@@ -199,8 +202,7 @@ FuseController& FuseController::Build(engine::GameObject& parent, const SpritesA
         BagItem& slot = BagItem::Build(window, "Slot" + std::to_string(i + 1), itemIcons, itemTypeIcons);
         const float x =
             -rowWidth * 0.5f + SLOT_SIZE * 0.5f + static_cast<float>(i) * (SLOT_SIZE + SLOT_SPACING);
-        slot.gameObject().Get<engine::UiRect>()->Place({0.5f, 0.0f}, {x, SLOTS_TOP + SLOT_SIZE * 0.5f},
-                                                       engine::Vec2(SLOT_SIZE));
+        slot.gameObject().Get<engine::UiRect>()->Place({0.5f, 0.0f}, {x, SLOTS_TOP}, engine::Vec2(SLOT_SIZE));
         popup.equipmentItems.push_back(&slot);
     }
     ItemLayout::ScrollList grid = ItemLayout::BuildScrollList(window, "Grid", Theme::MARGIN, FUSE_GRID_TOP,

@@ -42,7 +42,7 @@ constexpr float PARAMETERS_TOP = 580.0f;
 constexpr float PARAMETERS_HEIGHT = 220.0f;
 constexpr float PRICE_TOP = 815.0f;
 constexpr float PRICE_HEIGHT = 80.0f;
-constexpr float PRICE_PART_WIDTH = 300.0f;
+constexpr float PRICE_PART_WIDTH = 360.0f;
 constexpr engine::Vec2 ACTION_SIZE{236.0f, Theme::BUTTON_HEIGHT};
 constexpr float ACTION_SPACING = 20.0f;
 constexpr engine::Color SHORT{1.0f, 0.0f, 0.0f, 1.0f};  // a price the purse can't pay
@@ -89,15 +89,15 @@ UpgradePopup& UpgradePopup::Build(engine::GameObject& parent, const SpritesAsset
                            .gameObject()
                            .AddBehaviour<LocalizationText>();
 
-    const engine::Vec2 pictureMiddle{0.0f, PICTURE_TOP + PICTURE_SIZE * 0.5f};
+    const engine::Vec2 pictureTop{0.0f, PICTURE_TOP};
     popup.itemView = &BagItem::Build(window, "Item", itemIcons, itemTypeIcons);
-    popup.itemView->gameObject().Get<engine::UiRect>()->Place({0.5f, 0.0f}, pictureMiddle,
+    popup.itemView->gameObject().Get<engine::UiRect>()->Place({0.5f, 0.0f}, pictureTop,
                                                               engine::Vec2(PICTURE_SIZE));
     popup.itemView->button->interactable(false);
     popup.itemView->button->look.disabled = Theme::WHITE;
 
     engine::UiRect& talent = engine::CreateElement(window, "Talent");
-    talent.Place({0.5f, 0.0f}, pictureMiddle, engine::Vec2(PICTURE_SIZE));
+    talent.Place({0.5f, 0.0f}, pictureTop, engine::Vec2(PICTURE_SIZE));
     popup.talentView = &talent.gameObject();
     ItemLayout::Decoration(talent.gameObject(), Theme::PANEL, Theme::WHITE);
     engine::UiRect& talentIcon = engine::CreateElement(talent.gameObject(), "Icon");

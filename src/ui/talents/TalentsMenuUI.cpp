@@ -64,7 +64,7 @@ TalentItem& TalentItem::Build(engine::GameObject& parent, std::string name, cons
     cell.button->onClick.AddListener([&cell] { cell.OnTap(); });
 
     engine::UiRect& icon = engine::CreateElement(object, "Icon");
-    icon.Place({0.5f, 0.0f}, {0.0f, ICON_TOP + ICON_SIZE * 0.5f}, engine::Vec2(ICON_SIZE));
+    icon.Place({0.5f, 0.0f}, {0.0f, ICON_TOP}, engine::Vec2(ICON_SIZE));
     cell.icon = &ItemLayout::Decoration(icon.gameObject(), nullptr, Theme::WHITE);
 
     engine::UiRect& title = CellBand(object, "Name", NAME_TOP, NAME_HEIGHT);
@@ -79,7 +79,7 @@ TalentItem& TalentItem::Build(engine::GameObject& parent, std::string name, cons
     engine::UiRect& lock = CellBand(object, "Lock", LEVEL_TOP, LEVEL_HEIGHT);
     cell.lockObject = &lock.gameObject();
     engine::UiRect& padlock = engine::CreateElement(lock.gameObject(), "Padlock");
-    padlock.Place({0.0f, 0.5f}, {LEVEL_HEIGHT * 0.5f, 0.0f}, engine::Vec2(LEVEL_HEIGHT));
+    padlock.Place({0.0f, 0.5f}, {0.0f, 0.0f}, engine::Vec2(LEVEL_HEIGHT));
     ItemLayout::Decoration(padlock.gameObject(), LOCK_SPRITE, Theme::WHITE);
     cell.lockText = &Theme::Text(lock.gameObject(), "", Theme::BODY_SIZE, Theme::INK, 0.0f);
     cell.lockText->uiRect().Stretch(LEVEL_HEIGHT, 0.0f, 0.0f, 0.0f);
