@@ -24,6 +24,7 @@
 #include "library/LibraryError.h"
 #include "library/LibraryManager.h"
 #include "library/SystemLanguage.h"
+#include "presentation/hud/HudArt.h"
 #include "profile/save/SaveFile.h"
 #include "services/IconCatalogues.h"
 #include "services/SoundManager.h"
@@ -165,6 +166,7 @@ Application::Application(ApplicationOptions options)
         ui.fonts(_parts->fonts.get());
         float pixelsPerUnit = static_cast<float>(screen.x) / engine::Canvas::REFERENCE_WIDTH;
         std::vector<engine::SvgSprite> sprites = Theme::Sprites();
+        for (engine::SvgSprite& sprite : HudArt::Sprites()) sprites.push_back(std::move(sprite));
         std::vector<engine::SvgSprite> content = ContentSprites(_parts->resources);
         std::vector<std::string> contentNames;
         for (engine::SvgSprite& sprite : content) {
@@ -186,7 +188,7 @@ Application::Application(ApplicationOptions options)
         engine::Audio::Of(*_world).output(_parts->mixer.get());
     }
 
-    Scenes::Register(*_world);
+    Scenes::Register(*_world, &_pause);
     BootstrapController::Setup setup{.resources = _parts->resources,
                                      .library = _parts->library,
                                      .saveFile = _parts->saveFile,

@@ -15,10 +15,6 @@ constexpr const char* GAIN_OPEN = "<color=#00FF00> +";
 constexpr const char* GAIN_CLOSE = "</color>";
 constexpr float PERCENT = 100.0f;
 
-std::string Localized(const LibLocalization& localization, std::string_view key) {
-    return localization.GetString(key).value_or(std::string());
-}
-
 template <typename E>
 std::string LowerName(E value) {
     std::string name(EnumName(value).value_or(""));
@@ -66,6 +62,10 @@ std::string Lines(const LibLocalization& localization, const LibList<LibUpgradeL
 }
 
 }  // namespace
+
+std::string Localized(const LibLocalization& localization, std::string_view key) {
+    return localization.GetString(key).value_or(std::string());
+}
 
 std::string FillPattern(const std::string& pattern, const std::array<std::string, 3>& arguments) {
     std::string text;

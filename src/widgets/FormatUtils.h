@@ -10,7 +10,9 @@
 
 namespace FormatUtils {
 
-/// The pattern with {0}, {1} and {2} replaced by the arguments, as the localized formats are filled.
+/// The key's string in the language, empty when the table lacks it.
+std::string Localized(const LibLocalization& localization, std::string_view key);
+/// The pattern with {0}, {1} and {2} replaced by the arguments; other braces stay as written.
 std::string FillPattern(const std::string& pattern, const std::array<std::string, 3>& arguments);
 
 /// NUMBER: the nearest integer (halves to even); PERCENT: the same of val × 100 followed by "%";
