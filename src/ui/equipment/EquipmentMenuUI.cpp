@@ -83,6 +83,7 @@ MenuBaseUI& BuildEquipmentPage(engine::GameObject& page) {
     engine::UiRect& row = Theme::TopBand(page, "Stats", ROW_TOP, ROW_HEIGHT);
     tab.statsText = &Theme::Text(row.gameObject(), "", Theme::BODY_SIZE, Theme::WHITE, 0.0f);
     tab.statsText->align = engine::HorizontalAlign::Left;
+    tab.statsText->wrap = false;  // one line, shrunk on narrow screens
     tab.statsText->uiRect().Stretch(0.0f, 0.0f, FUSE_SIZE.x + Theme::MARGIN * 0.5f, 0.0f);
     tab.fuseButton = &ItemLayout::KeyButton(row.gameObject(), "Fuse", "str_fuse", {1.0f, 0.5f}, {0.0f, 0.0f},
                                             FUSE_SIZE, Theme::NEUTRAL);
