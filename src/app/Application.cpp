@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteIndex.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Fonts.h"
@@ -25,9 +26,11 @@
 #include "library/SystemLanguage.h"
 #include "presentation/hud/HudArt.h"
 #include "profile/save/SaveFile.h"
+#include "services/IconCatalogues.h"
 #include "services/SoundManager.h"
 #include "services/local/LocalServices.h"
 #include "widgets/BootstrapUI.h"
+#include "widgets/RewardPopup.h"
 #include "widgets/StandInPopups.h"
 #include "widgets/Theme.h"
 
@@ -39,6 +42,8 @@ namespace {
 
 constexpr const char* FONT_RESOURCE = "Fonts/Comfortaa-Bold.ttf";
 constexpr const char* PREFERENCES_FILE = "preferences.txt";
+constexpr const char* SPRITE_INDEX = "Sprites/sprites.json";
+constexpr const char* SPRITE_FOLDER = "Sprites/";
 constexpr engine::Color BACKDROP{0.16f, 0.13f, 0.22f, 1.0f};
 
 std::uint64_t UnpredictableSeed() {
@@ -64,6 +69,34 @@ std::shared_ptr<const LibraryData> LoadCheckedLibrary(const engine::Resources& r
             fmt::format("The configuration is inconsistent: {}{}", findings.front().ToString(), more));
     }
     return std::make_shared<const LibraryData>(std::move(library));
+}
+
+/// The content's SVG sprites as the compiled index lists them, for the ui's sheet. A missing index
+/// leaves only the theme's own; a sprite whose file can't be read is logged and left out.
+std::vector<engine::SvgSprite> ContentSprites(const engine::Resources& resources) {
+    std::vector<engine::SvgSprite> sprites;
+    std::string error;
+    std::optional<std::string> index = resources.Read(SPRITE_INDEX, &error);
+    if (!index) {
+        engine::Log::Warning("No sprite index in the resource folder: {}", error);
+        return sprites;
+    }
+    std::optional<std::vector<engine::SpriteEntry>> entries = engine::ReadSpriteIndex(*index, &error);
+    if (!entries) {
+        engine::Log::Warning("The sprite index can't be read: {}", error);
+        return sprites;
+    }
+    for (const engine::SpriteEntry& entry : *entries) {
+        std::optional<std::string> svg = resources.Read(SPRITE_FOLDER + entry.file, &error);
+        if (!svg) {
+            engine::Log::Warning("The sprite {} can't be read: {}", entry.name, error);
+            continue;
+        }
+        engine::Border border{static_cast<float>(entry.border.x), static_cast<float>(entry.border.y),
+                              static_cast<float>(entry.border.z), static_cast<float>(entry.border.w)};
+        sprites.push_back({entry.name, std::move(*svg), engine::Vec2(entry.size), border});
+    }
+    return sprites;
 }
 
 int DeviceLanguage(const engine::Platform& platform) {
@@ -134,8 +167,15 @@ Application::Application(ApplicationOptions options)
         float pixelsPerUnit = static_cast<float>(screen.x) / engine::Canvas::REFERENCE_WIDTH;
         std::vector<engine::SvgSprite> sprites = Theme::Sprites();
         for (engine::SvgSprite& sprite : HudArt::Sprites()) sprites.push_back(std::move(sprite));
+        std::vector<engine::SvgSprite> content = ContentSprites(_parts->resources);
+        std::vector<std::string> contentNames;
+        for (engine::SvgSprite& sprite : content) {
+            contentNames.push_back(sprite.name);
+            sprites.push_back(std::move(sprite));
+        }
         _parts->sheet = std::make_unique<engine::SpriteSheet>(sprites, _parts->decoder, pixelsPerUnit);
         ui.sprites(_parts->sheet.get());
+        IconCatalogues::Of(*_world).Fill(*_parts->sheet, contentNames);
     }
     ui.Screen(screen, {0, 0, screen.x, screen.y});
     ui.AttachTouches(_touches);
@@ -163,6 +203,9 @@ Application::Application(ApplicationOptions options)
             LocalServices services = AddLocalServices(scene);
             scene.CreateRoot("Sound").AddBehaviour<SoundManager>(&Contexts::sharedInstance().global());
             BootstrapUI& bootUi = BootstrapUI::Build(scene, &_parts->saveFile);
+            IconCatalogues& icons = IconCatalogues::Of(*_world);
+            bootUi.rewardPopup->itemIcons = &icons.itemIcons;
+            bootUi.rewardPopup->itemTypeIcons = &icons.itemTypeIcons;
             StandInServicesUI::Build(bootUi.gameObject(), &services.localStore, &services.localAds);
             _bootstrap = &scene.CreateRoot("Bootstrap")
                               .AddBehaviour<BootstrapController>(setup, bootUi, _options.cheats);

@@ -1,0 +1,20 @@
+#include "services/IconCatalogues.h"
+
+#include "engine/ui/SpriteSheet.h"
+#include "library/StringHash.h"
+
+void IconCatalogues::Fill(const engine::SpriteSheet& sheet, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        SpritesAsset* catalogue = nullptr;
+        if (name.starts_with(ITEM_PREFIX) || name.starts_with(FRAME_PREFIX))
+            catalogue = &itemIcons;
+        else if (name.starts_with(ITEM_TYPE_PREFIX))
+            catalogue = &itemTypeIcons;
+        else if (name.starts_with(TALENT_PREFIX))
+            catalogue = &talentIcons;
+        const engine::UiSprite* sprite = sheet.Find(name);
+        if (catalogue == nullptr || sprite == nullptr || sprite->sprite == nullptr) continue;
+        catalogue->sprites.push_back(sprite->sprite);
+        catalogue->hash.push_back(StringHash(name));
+    }
+}
