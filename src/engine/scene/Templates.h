@@ -25,6 +25,8 @@ public:
     /// Replaces any template of the same name.
     void Register(std::string name, TemplateBuilder builder);
     bool Has(std::string_view name) const;
+    /// The world whose objects it builds, for builders that read its resources.
+    World& world() const { return _world; }
 
     /// The new tree's root, or null (and logged) for an unknown name.
     GameObject* Instantiate(std::string_view name, GameObject& parent);
