@@ -96,20 +96,13 @@ VisibilitySystems::VisibilitySystems(Contexts& contexts, engine::Pool& pool) : F
     kind([](const GameEntity& e) { return e.isWall(); }, piece(&Level::wallPrefab, WALL));
     kind([](const GameEntity& e) { return e.hasWater(); }, piece(&Level::waterPrefab, WATER));
     kind([](const GameEntity& e) { return e.hasWeapon(); },
-         [&global](const GameEntity& e) {
+         [](const GameEntity& e) {
              const LibString& prefab = e.weapon()->data.lib->prefab;
-             if (!prefab || !global.hasGame() ||
-                 global.game()->root->gameObject().world().resources() == nullptr)
-                 return std::string(WEAPON);
-             return WeaponTemplate(TemplatesOf(global), *prefab);
+             return prefab ? WeaponTemplate(*prefab) : std::string(WEAPON);
          });
     Add(std::make_unique<VisibilityViewSystem>(
         contexts, pool, [](const GameEntity& e) { return e.hasEnemy(); },
-        [](const GameEntity& e) {
-            const bool flying =
-                (static_cast<int>(e.enemy()->data.lib->group) & static_cast<int>(EnemyGroup::FLYING)) != 0;
-            return std::string(flying ? FLYING_ENEMY : WALKING_ENEMY);
-        }));
+        [](const GameEntity& e) { return EnemyTemplateName(*e.enemy()->data.lib); }));
     kind([](const GameEntity& e) { return e.hasBullet(); },
          [&global](const GameEntity& e) { return Named(global, e.bullet()->data.lib->prefab, BULLET); });
     kind([](const GameEntity& e) { return e.hasTutorialView(); },

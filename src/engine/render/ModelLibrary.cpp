@@ -1,81 +1,72 @@
 #include "engine/render/ModelLibrary.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/scene/GameObject.h"
+#include "engine/render/RenderWorld.h"
 
 #include <fmt/format.h>
 
 namespace engine {
-namespace {
 
-void BuildParts(const std::vector<ModelPart>& parts, GameObject& parent) {
-    for (const ModelPart& part : parts) {
-        GameObject& object = parent.CreateChild(part.name);
-        object.transform().localPosition(part.position);
-        object.transform().localRotation(part.rotation);
-        object.transform().localScale(part.scale);
-        if (!part.mesh.indices.empty()) object.AddBehaviour<MeshRenderer>(part.mesh);
-        BuildParts(part.parts, object);
+ModelLibrary::Entry& ModelLibrary::Load(std::string_view name) {
+    if (auto found = _entries.find(name); found != _entries.end()) return *found->second;
+    auto entry = std::make_unique<Entry>();
+    if (const Resources* resources = _world.resources()) {
+        std::string error;
+        if (auto text = resources->Read(fmt::format("Models/{}.json", name), &error)) {
+            if (auto model = ReadModel(*text, &error))
+                entry->model = std::make_unique<Model>(std::move(*model));
+            else
+                Log::WriteOnce(LogLevel::Error, fmt::format("The model '{}' can't be read: {}", name, error));
+        }
+        if (auto text = resources->Read(fmt::format("Clips/{}.json", name))) {
+            if (auto clips = ReadClips(*text, &error))
+                entry->clips = std::move(*clips);
+            else
+                Log::WriteOnce(LogLevel::Error,
+                               fmt::format("The clips of '{}' can't be read: {}", name, error));
+        }
     }
+    if (!entry->model) Log::WriteOnce(LogLevel::Warning, fmt::format("There is no model '{}'", name));
+    return *_entries.emplace(std::string(name), std::move(entry)).first->second;
 }
 
-}  // namespace
-
-const Model* ModelLibrary::FindModel(std::string_view name) {
-    if (auto found = _models.find(name); found != _models.end()) return found->second.get();
-    std::unique_ptr<Model>& slot = _models[std::string(name)];
-    const Resources* resources = _world.resources();
-    if (resources == nullptr) return nullptr;
-    std::string error;
-    const std::optional<std::string> text = resources->Read(fmt::format("Models/{}.json", name), &error);
-    if (!text) {
-        Log::Warning("No model '{}': {}", name, error);
-        return nullptr;
-    }
-    std::optional<Model> model = ReadModel(*text, &error);
-    if (!model) {
-        Log::Warning("Model '{}' does not read: {}", name, error);
-        return nullptr;
-    }
-    slot = std::make_unique<Model>(std::move(*model));
-    return slot.get();
+const Model* ModelLibrary::Find(std::string_view name) {
+    return Load(name).model.get();
 }
 
-const ModelClips* ModelLibrary::FindClips(std::string_view name) {
-    if (auto found = _clips.find(name); found != _clips.end()) return found->second.get();
-    std::unique_ptr<ModelClips>& slot = _clips[std::string(name)];
-    const Resources* resources = _world.resources();
-    if (resources == nullptr) return nullptr;
-    const std::optional<std::string> text = resources->Read(fmt::format("Clips/{}.json", name));
-    if (!text) return nullptr;
-    std::string error;
-    std::optional<ModelClips> clips = ReadClips(*text, &error);
-    if (!clips) {
-        Log::Warning("Clips of '{}' do not read: {}", name, error);
-        return nullptr;
-    }
-    slot = std::make_unique<ModelClips>(std::move(*clips));
-    return slot.get();
+const ModelClips& ModelLibrary::Clips(std::string_view name) {
+    return Load(name).clips;
 }
 
 bool ModelLibrary::Build(std::string_view name, GameObject& root) {
-    const Model* model = FindModel(name);
-    if (model == nullptr) return false;
-    BuildModel(*model, root);
+    Entry& entry = Load(name);
+    if (!entry.model) return false;
+    if (!entry.meshes && _world.Module<RenderWorld>().graphics() != nullptr)
+        entry.meshes = std::make_unique<ModelMeshes>(*entry.model);
+    BuildModel(*entry.model, entry.meshes.get(), root);
     return true;
 }
 
-void ModelLibrary::Add(Model model) {
-    std::string name = model.name;
-    _models[std::move(name)] = std::make_unique<Model>(std::move(model));
+const AnimatorController& ModelLibrary::Controller(std::string_view model, std::string_view recipeName,
+                                                   const ControllerRecipe& recipe) {
+    Entry& entry = Load(model);
+    auto found = entry.controllers.find(recipeName);
+    if (found == entry.controllers.end())
+        found =
+            entry.controllers
+                .emplace(std::string(recipeName), std::make_unique<AnimatorController>(recipe(entry.clips)))
+                .first;
+    return *found->second;
 }
 
-void BuildModel(const Model& model, GameObject& root, bool shadow) {
-    if (shadow && model.shadow > 0.0f) root.AddBehaviour<BlobShadow>(model.shadow);
-    BuildParts(model.parts, root);
+bool ModelLibrary::Add(Model model, ModelClips clips) {
+    if (_entries.contains(model.name)) return false;
+    auto entry = std::make_unique<Entry>();
+    const std::string name = model.name;
+    entry->model = std::make_unique<Model>(std::move(model));
+    entry->clips = std::move(clips);
+    _entries.emplace(name, std::move(entry));
+    return true;
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@ namespace engine {
 class GameObject;
 class Templates;
 }  // namespace engine
+struct LibEnemy;
 
 namespace BattleTemplates {
 
@@ -24,8 +25,8 @@ inline constexpr std::string_view PLAYER = "Views/Player";
 inline constexpr std::string_view WALL = "Views/Wall";
 inline constexpr std::string_view WATER = "Views/Water";
 inline constexpr std::string_view WEAPON = "Views/Weapon";
-inline constexpr std::string_view WALKING_ENEMY = "Views/WalkingEnemy";
-inline constexpr std::string_view FLYING_ENEMY = "Views/FlyingEnemy";
+/// Every enemy's template is this and its record's `prefab`, the name of its model.
+inline constexpr std::string_view ENEMIES = "Views/Enemies/";
 inline constexpr std::string_view BULLET = "Views/Bullet";
 inline constexpr std::string_view TUTORIAL_MARK = "Views/TutorialMark";
 inline constexpr std::string_view DOOR = "Views/Door";
@@ -48,6 +49,9 @@ inline constexpr float PICKUP_RADIUS = 0.35f;
 /// An enemy's hit box is this much larger than its body, so it meets walls its body stops at.
 inline constexpr float HIT_BOX_MARGIN = 0.05f;
 
+/// The template of an enemy's record.
+std::string EnemyTemplateName(const LibEnemy& enemy);
+
 /// Registers every template above, and those of every look the templates' world has.
 void Register(engine::Templates& templates);
 
@@ -58,9 +62,9 @@ std::string LevelTemplate(std::string_view dungeonPrefab);
 /// spawning makes the rooms from its name and its pieces' names. Null (and logged) when the
 /// dungeon has no look.
 Level* LoadLevelPrefab(engine::GameObject& holder, std::string_view dungeonPrefab);
-/// The template of a thrown weapon whose library record names this model, registered on first
-/// use.
-std::string WeaponTemplate(engine::Templates& templates, std::string_view prefab);
+/// Every thrown weapon's template is this and its record's `prefab`, the name of its model.
+inline constexpr std::string_view WEAPONS = "Views/Weapons/";
+std::string WeaponTemplate(std::string_view prefab);
 /// The tutorial mark of that number; the bare mark when there is none.
 std::string TutorialTemplate(int number);
 

@@ -78,7 +78,7 @@ void RoomBorders::Fit(int width, int height) {
         std::vector<engine::GameObject*>& objects = _blocks[model];
         if (used[model] == objects.size()) {
             engine::GameObject& block = gameObject().CreateChild("Block");
-            engine::BuildModel(*walls[model], block);
+            engine::ModelLibrary::Of(world()).Build(walls[model], block);
             objects.push_back(&block);
         }
         engine::GameObject* block = objects[used[model]++];

@@ -13,7 +13,6 @@
 namespace engine {
 class BoxCollider;
 class GameObject;
-struct Model;
 }  // namespace engine
 
 class Ground;
@@ -34,7 +33,7 @@ public:
     static constexpr int TOP_ROWS = 3;
     static constexpr int PASSAGE_ROWS = 2;  // rows of the door's passage beyond the top border
 
-    std::vector<const engine::Model*> walls;  // borrowed from the model library; none draws nothing
+    std::vector<std::string> walls;  // models of the model library; none draws nothing
 
     /// Lays the blocks out around a room of that many cells across and down.
     void Fit(int width, int height);

@@ -61,10 +61,9 @@ std::vector<engine::GameObject*> Variants(engine::GameObject& root, const std::v
     std::vector<engine::GameObject*> variants;
     engine::ModelLibrary& models = engine::ModelLibrary::Of(root.world());
     for (const std::string& name : names) {
-        const engine::Model* model = models.FindModel(name);
-        if (model == nullptr) continue;
+        if (models.Find(name) == nullptr) continue;
         engine::GameObject& variant = root.CreateChild(name);
-        engine::BuildModel(*model, variant);
+        models.Build(name, variant);
         variants.push_back(&variant);
     }
     return variants;
@@ -106,7 +105,7 @@ void Level(engine::GameObject& root, const LevelLook* look) {
     RoomBorders& borders = root.CreateChild("Borders").AddBehaviour<RoomBorders>();
     engine::ModelLibrary& models = engine::ModelLibrary::Of(root.world());
     for (const std::string& name : look->walls)
-        if (const engine::Model* model = models.FindModel(name)) borders.walls.push_back(model);
+        if (models.Find(name) != nullptr) borders.walls.push_back(name);
     level.borders = &borders;
 }
 
@@ -165,18 +164,16 @@ void Door(engine::GameObject& root, const LevelLook* look) {
     if (look == nullptr) return;
 
     engine::ModelLibrary& models = engine::ModelLibrary::Of(root.world());
-    const engine::Model* model = models.FindModel(look->door);
-    if (model != nullptr) {
+    if (models.Find(look->door) != nullptr) {
         // Closed, the door is drawn by its wall; open, by the copy its clips swing.
         engine::GameObject& closed = wall.CreateChild("Closed");
         closed.transform().localPosition(DOOR_MODEL_AT);
-        engine::BuildModel(*model, closed);
+        models.Build(look->door, closed);
         engine::GameObject& open = root.CreateChild("Open");
         open.transform().localPosition(DOOR_MODEL_AT);
-        engine::BuildModel(*model, open);
+        models.Build(look->door, open);
         std::vector<const engine::Clip*> clips;
-        if (const engine::ModelClips* found = models.FindClips(look->door))
-            for (const engine::Clip& clip : found->clips) clips.push_back(&clip);
+        for (const engine::Clip& clip : models.Clips(look->door).clips) clips.push_back(&clip);
         door.skeletonAnimation = &open.AddBehaviour<engine::TrackPlayer>(std::move(clips));
     }
     engine::GameObject& light = root.CreateChild("Light");

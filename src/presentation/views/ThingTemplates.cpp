@@ -21,13 +21,11 @@
 #include "presentation/views/ViewLooks.h"
 
 #include <fmt/format.h>
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace BattleTemplates {
 
 namespace {
 
-constexpr std::string_view WEAPONS = "Weapons/";
 constexpr std::string_view AIM_MODEL = "AimMark";
 constexpr std::string_view TUTORIAL_MODEL = "TutorialMark";
 constexpr std::string_view IDLE = "idle";  // a character's clip, played round while it stands
@@ -61,11 +59,9 @@ engine::CircleCollider& RoundBody(engine::GameObject& root, float radius, const 
 }
 
 /// A child holding a model; the child is made even when the library lacks the model (logged).
-engine::GameObject& ModelChild(engine::GameObject& root, const char* name, std::string_view model,
-                               bool shadow = true) {
+engine::GameObject& ModelChild(engine::GameObject& root, const char* name, std::string_view model) {
     engine::GameObject& child = root.CreateChild(name);
-    if (const engine::Model* found = engine::ModelLibrary::Of(root.world()).FindModel(model))
-        engine::BuildModel(*found, child, shadow);
+    engine::ModelLibrary::Of(root.world()).Build(model, child);
     return child;
 }
 
@@ -106,20 +102,15 @@ void NpcThing(engine::GameObject& root, const ThingLook& look) {
     auto& collider = RoundBody(root, PICKUP_RADIUS, "Trigger", true);
     auto& npc = root.AddBehaviour<Npc>();
     npc.npcCollider = &collider;
-    engine::ModelLibrary& models = engine::ModelLibrary::Of(root.world());
-    engine::GameObject& body = ModelChild(root, "Body", look.model, false);
+    // The model's blob shadow lies on the floor below its body whatever the body's height, and
+    // grows and shrinks with it; the shadow's own object carries the light under it.
+    engine::GameObject& body = ModelChild(root, "Body", look.model);
     npc.body = &body.transform();
     engine::GameObject& shadow = root.CreateChild("Shadow");
-    const engine::Model* model = models.FindModel(look.model);
-    if (model != nullptr && model->shadow > 0.0f) shadow.AddBehaviour<engine::BlobShadow>(model->shadow);
     if (look.glow) shadow.AddBehaviour<Glow>(look.glow->color, look.glow->size);
     npc.shadow = &shadow.transform();
-    if (const engine::ModelClips* clips = models.FindClips(look.model)) {
-        if (const engine::Clip* idle = clips->Find(IDLE)) {
-            body.AddBehaviour<engine::TrackPlayer>(std::vector<const engine::Clip*>{idle})
-                .Play(0, IDLE, true);
-        }
-    }
+    if (const engine::Clip* idle = engine::ModelLibrary::Of(root.world()).Clips(look.model).Find(IDLE))
+        body.AddBehaviour<engine::TrackPlayer>(std::vector<const engine::Clip*>{idle}).Play(0, IDLE, true);
 }
 
 void RegisterLook(engine::Templates& templates, const ThingLook& look) {
@@ -134,31 +125,12 @@ void RegisterLook(engine::Templates& templates, const ThingLook& look) {
         templates.Register(look.name, [kept](engine::GameObject& root) { NpcThing(root, *kept); });
 }
 
-// A stand-in blade for weapons whose models are not drawn yet.
-engine::Model StandInBlade(std::string name) {
-    engine::MeshBuilder builder;
-    builder.AddBox(glm::scale(glm::mat4(1.0f), glm::vec3(0.16f, 0.9f, 0.06f)),
-                   engine::Color(0.8f, 0.83f, 0.88f, 1.0f));
-    builder.AddBox(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -0.45f, 0.0f)) *
-                       glm::scale(glm::mat4(1.0f), glm::vec3(0.42f, 0.08f, 0.1f)),
-                   engine::Color(0.55f, 0.35f, 0.2f, 1.0f));
-    engine::Model model;
-    model.name = std::move(name);
-    engine::ModelPart& blade = model.parts.emplace_back();
-    blade.name = "blade";
-    blade.mesh = builder.Take();
-    return model;
-}
-
-void WeaponThing(engine::GameObject& root, const std::string& model) {
+void WeaponThing(engine::GameObject& root, std::string_view model) {
     auto& rigidBody = root.AddBehaviour<engine::Rigidbody>(engine::BodyKind::Dynamic);
     root.AddBehaviour<engine::CircleCollider>(
         engine::CircleSettings{.radius = WEAPON_RADIUS, .layer = "Weapon"});
     auto& weapon = root.AddBehaviour<Weapon>();
     weapon.rigidBody = &rigidBody;
-    engine::ModelLibrary& models = engine::ModelLibrary::Of(root.world());
-    if (models.FindModel(model) == nullptr && root.world().resources() != nullptr)
-        models.Add(StandInBlade(model));
     engine::GameObject& body = ModelChild(root, "Body", model);
     weapon.body = &body.transform();
     auto mark = [&](const char* name, engine::Color color) {
@@ -186,12 +158,8 @@ void TutorialMark(engine::GameObject& root, int number) {
 
 }  // namespace
 
-std::string WeaponTemplate(engine::Templates& templates, std::string_view prefab) {
-    std::string name = std::string(WEAPONS) + std::string(prefab);
-    if (!templates.Has(name))
-        templates.Register(
-            name, [model = std::string(prefab)](engine::GameObject& root) { WeaponThing(root, model); });
-    return name;
+std::string WeaponTemplate(std::string_view prefab) {
+    return std::string(WEAPONS) + std::string(prefab);
 }
 
 std::string TutorialTemplate(int number) {
@@ -217,6 +185,7 @@ void RegisterThings(engine::Templates& templates) {
                        [](engine::GameObject& root) { Round(root, PICKUP_RADIUS, "Trigger", true); });
     templates.Register(std::string(NPC),
                        [](engine::GameObject& root) { Round(root, PICKUP_RADIUS, "Trigger", true); });
+    templates.RegisterFamily(std::string(WEAPONS), WeaponThing);
     const bool looks = templates.world().resources() != nullptr;
     templates.Register(std::string(AIM), looks ? AimMarker : Plain);
     for (int number = 0; number < TUTORIAL_MARKS && looks; ++number)
