@@ -5,9 +5,15 @@
 #include "ecs/state/GlobalComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Pool.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "library/DungeonRecords.h"
 #include "library/EnemyRecords.h"
+#include "library/ItemRecords.h"
+#include "library/LootRecords.h"
 #include "presentation/views/BattleTemplates.h"
+#include "presentation/views/Level.h"
 #include "presentation/views/View.h"
 
 VisibilityViewSystem::VisibilityViewSystem(Contexts& contexts, engine::Pool& pool, FilterFunc filterFunc,
@@ -49,26 +55,67 @@ void VisibilityViewSystem::DespawnView(GameEntity& entity) {
     entity.RemoveView();
 }
 
+namespace {
+
+engine::Templates& TemplatesOf(GlobalContext& global) {
+    return global.game()->root->gameObject().world().templates();
+}
+
+/// The template a library record names when there is one of that name, else the bare one.
+std::string Named(GlobalContext& global, const LibString& prefab, std::string_view bare) {
+    if (prefab && global.hasGame() && TemplatesOf(global).Has(*prefab)) return *prefab;
+    return std::string(bare);
+}
+
+/// One of the pieces of the dungeon's room template, else the bare one.
+std::string Piece(GlobalContext& global, std::string Level::*piece, std::string_view bare) {
+    if (global.hasLevelPrefab() && global.levelPrefab()->prefab != nullptr)
+        return global.levelPrefab()->prefab->*piece;
+    return std::string(bare);
+}
+
+}  // namespace
+
 VisibilitySystems::VisibilitySystems(Contexts& contexts, engine::Pool& pool) : Feature("Visibility Systems") {
     using namespace BattleTemplates;
-    auto kind = [&](VisibilityViewSystem::FilterFunc filter, std::string_view name) {
-        Add(std::make_unique<VisibilityViewSystem>(contexts, pool, std::move(filter),
-                                                   [name](const GameEntity&) { return std::string(name); }));
+    GlobalContext& global = contexts.global();
+    auto kind = [&](VisibilityViewSystem::FilterFunc filter, VisibilityViewSystem::PrefabFunc prefab) {
+        Add(std::make_unique<VisibilityViewSystem>(contexts, pool, std::move(filter), std::move(prefab)));
     };
-    kind([](const GameEntity& e) { return e.hasLevel(); }, LEVEL);
-    kind([](const GameEntity& e) { return e.hasPlayer(); }, PLAYER);
-    kind([](const GameEntity& e) { return e.isWall(); }, WALL);
-    kind([](const GameEntity& e) { return e.hasWater(); }, WATER);
-    kind([](const GameEntity& e) { return e.hasWeapon(); }, WEAPON);
+    auto piece = [&global](std::string Level::*field, std::string_view bare) {
+        return [&global, field, bare](const GameEntity&) { return Piece(global, field, bare); };
+    };
+    kind([](const GameEntity& e) { return e.hasLevel(); },
+         [&global](const GameEntity&) {
+             if (global.hasLevelPrefab() && global.levelPrefab()->prefab != nullptr)
+                 return global.levelPrefab()->prefab->gameObject().name();
+             return std::string(LEVEL);
+         });
+    kind([](const GameEntity& e) { return e.hasPlayer(); },
+         [](const GameEntity&) { return std::string(PLAYER); });
+    kind([](const GameEntity& e) { return e.isWall(); }, piece(&Level::wallPrefab, WALL));
+    kind([](const GameEntity& e) { return e.hasWater(); }, piece(&Level::waterPrefab, WATER));
+    kind([](const GameEntity& e) { return e.hasWeapon(); },
+         [](const GameEntity& e) {
+             const LibString& prefab = e.weapon()->data.lib->prefab;
+             return prefab ? WeaponTemplate(*prefab) : std::string(WEAPON);
+         });
     Add(std::make_unique<VisibilityViewSystem>(
         contexts, pool, [](const GameEntity& e) { return e.hasEnemy(); },
         [](const GameEntity& e) { return EnemyTemplateName(*e.enemy()->data.lib); }));
-    kind([](const GameEntity& e) { return e.hasBullet(); }, BULLET);
-    kind([](const GameEntity& e) { return e.hasTutorialView(); }, TUTORIAL_MARK);
-    kind([](const GameEntity& e) { return e.hasDoor(); }, DOOR);
-    kind([](const GameEntity& e) { return e.isTrap(); }, TRAP);
-    kind([](const GameEntity& e) { return e.hasAim(); }, AIM);
-    kind([](const GameEntity& e) { return e.hasDrop(); }, DROP);
-    kind([](const GameEntity& e) { return e.hasNpc(); }, NPC);
-    kind([](const GameEntity& e) { return e.isGroundDecor(); }, GROUND_DECOR);
+    kind([](const GameEntity& e) { return e.hasBullet(); },
+         [&global](const GameEntity& e) { return Named(global, e.bullet()->data.lib->prefab, BULLET); });
+    kind([](const GameEntity& e) { return e.hasTutorialView(); },
+         [&global](const GameEntity& e) {
+             return Named(global, TutorialTemplate(e.tutorialView()->value), TUTORIAL_MARK);
+         });
+    kind([](const GameEntity& e) { return e.hasDoor(); }, piece(&Level::doorPrefab, DOOR));
+    kind([](const GameEntity& e) { return e.isTrap(); }, piece(&Level::trapPrefab, TRAP));
+    kind([](const GameEntity& e) { return e.hasAim(); }, [](const GameEntity&) { return std::string(AIM); });
+    kind([](const GameEntity& e) { return e.hasDrop(); },
+         [&global](const GameEntity& e) { return Named(global, e.drop()->data.lib->prefab, DROP); });
+    kind([](const GameEntity& e) { return e.hasNpc(); },
+         [&global](const GameEntity& e) { return Named(global, e.npc()->data.lib->prefab, NPC); });
+    kind([](const GameEntity& e) { return e.isGroundDecor(); },
+         piece(&Level::groundDecorPrefab, GROUND_DECOR));
 }

@@ -15,6 +15,7 @@ constexpr std::string_view CLIPS = "clips";
 constexpr std::string_view EFFECTS = "effects";
 constexpr std::string_view SPRITES = "sprites";
 constexpr std::string_view SOUNDS = "sounds";
+constexpr std::string_view VIEWS = "views";
 constexpr std::string_view PALETTE_FILE = "palette.toml";
 
 std::optional<engine::Color> HexColour(std::string_view text) {
@@ -34,11 +35,13 @@ std::optional<engine::Color> HexColour(std::string_view text) {
 }  // namespace
 
 bool IsAssetFolder(std::string_view folder) {
-    return folder == MODELS || folder == CLIPS || folder == EFFECTS || folder == SPRITES || folder == SOUNDS;
+    return folder == MODELS || folder == CLIPS || folder == EFFECTS || folder == SPRITES ||
+           folder == SOUNDS || folder == VIEWS;
 }
 
 const std::vector<std::string>& AssetResourceFolders() {
-    static const std::vector<std::string> folders = {"Models", "Clips", "Effects", "Sprites", "Sounds"};
+    static const std::vector<std::string> folders = {"Models",  "Clips",  "Effects",
+                                                     "Sprites", "Sounds", "Views"};
     return folders;
 }
 
@@ -55,6 +58,7 @@ Assets CompileAssets(const std::filesystem::path& folder, Context& context) {
     AssetStages::Clips(folder / CLIPS, context, assets);
     AssetStages::Effects(folder / EFFECTS, context, assets);
     AssetStages::Sounds(folder / SOUNDS, context, assets);
+    AssetStages::Views(folder / VIEWS, context, assets);
     return assets;
 }
 

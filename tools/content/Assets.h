@@ -1,9 +1,9 @@
 #pragma once
 /// The content compiler's asset stages: models, clips, particle effects, SVG sprites and sound
-/// recipes, each in a folder of its own below content/ (models/, clips/, effects/, sprites/,
-/// sounds/), one asset a file, named by its file name. Each stage checks its files and makes the
-/// resource files the engine's loaders read (ModelFile.h, ClipFile.h, ParticleEffectFile.h,
-/// SpriteIndex.h, and WAV files for the sound device).
+/// recipes, and the views made of them, each in a folder of its own below content/ (models/,
+/// clips/, effects/, sprites/, sounds/, views/), one asset a file, named by its file name. Each stage checks
+/// its files and makes the resource files the engine's loaders read (ModelFile.h, ClipFile.h,
+/// ParticleEffectFile.h, SpriteIndex.h, and WAV files for the sound device).
 
 #include "content/Diagnostics.h"
 #include "content/Fields.h"
@@ -57,6 +57,8 @@ void Models(const std::filesystem::path& folder, Context& context, Assets& asset
 void Clips(const std::filesystem::path& folder, Context& context, Assets& assets);
 void Effects(const std::filesystem::path& folder, Context& context, Assets& assets);
 void Sounds(const std::filesystem::path& folder, Context& context, Assets& assets);
+/// Room looks and the looks of bullets, drops and characters, after the models they name.
+void Views(const std::filesystem::path& folder, Context& context, Assets& assets);
 }  // namespace AssetStages
 
 /// Values of asset files, checked; each reports its own mistake and gives none.

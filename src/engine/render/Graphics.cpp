@@ -73,6 +73,12 @@ void Graphics::Blit(const Texture& source, GLuint targetFramebuffer, glm::ivec2 
     CountDrawCall();
 }
 
+const Mesh& Graphics::Upload(const MeshData& data) const {
+    std::unique_ptr<Mesh>& mesh = _uploaded[&data];
+    if (mesh == nullptr) mesh = std::make_unique<Mesh>(data);
+    return *mesh;
+}
+
 Image Graphics::ReadScreen() const {
     return ReadFramebuffer(0, _screenSize.x, _screenSize.y);
 }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 
 namespace engine {
 
@@ -54,6 +55,10 @@ public:
         return *_primitives[static_cast<std::size_t>(primitive)];
     }
 
+    /// The GPU mesh of triangles in memory, made on the first call for that data and kept while the
+    /// graphics live; the data must stay where it is until then.
+    const Mesh& Upload(const MeshData& data) const;
+
     SpriteBatch& batch() { return _batch; }
     /// The buffer that instanced meshes take their instances from.
     GLuint instanceBuffer() const { return _instances.id(); }
@@ -83,6 +88,7 @@ private:
     std::unique_ptr<Texture> _white;
     std::unique_ptr<Texture> _softDisc;
     std::array<std::unique_ptr<Mesh>, 5> _primitives;
+    mutable std::unordered_map<const MeshData*, std::unique_ptr<Mesh>> _uploaded;
     SpriteBatch _batch;
     GlBuffer _instances;
     GlVertexArray _emptyVertexArray;  // a full-screen pass reads no attributes, but GL wants one bound

@@ -7,7 +7,9 @@
 namespace engine {
 
 const Mesh& MeshRenderer::mesh(const Graphics& graphics) const {
-    return _mesh != nullptr ? *_mesh : graphics.PrimitiveMesh(_primitive.value_or(Primitive::Box));
+    if (_mesh != nullptr) return *_mesh;
+    if (_data != nullptr) return graphics.Upload(*_data);
+    return graphics.PrimitiveMesh(_primitive.value_or(Primitive::Box));
 }
 
 void MeshRenderer::OnEnable() {

@@ -31,6 +31,8 @@ public:
     /// by its full name wins over a family; among families the longest prefix wins.
     void RegisterFamily(std::string prefix, FamilyBuilder builder);
     bool Has(std::string_view name) const;
+    /// The world whose objects it builds, for builders that read its resources.
+    World& world() const { return _world; }
 
     /// The new tree's root, or null (and logged) for an unknown name.
     GameObject* Instantiate(std::string_view name, GameObject& parent);

@@ -3,7 +3,6 @@
 #include "ecs/battle/GameComponents.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
-#include "presentation/views/EntityLinkBehaviour.h"
 
 namespace {
 
@@ -47,27 +46,4 @@ void BodyView::OnCollisionRadius(GameEntity&, float value) {
 
 void BodyView::SwitchColliders(bool on) {
     Switch(gameObject(), on);
-}
-
-void DoorView::Link(GameEntity& entity) {
-    BodyView::Link(entity);
-    entity.AddDoorActiveListener(static_cast<IDoorActiveListener&>(*this));
-    if (engine::GameObject* wall = gameObject().FindChild(WALL_CHILD))
-        EntityLinkBehaviour::Of(*wall).link().Link(entity);
-    CloseWall(!entity.isDoorActive());
-}
-
-void DoorView::Unlink(GameEntity& entity) {
-    entity.RemoveDoorActiveListener(static_cast<IDoorActiveListener&>(*this), true);
-    if (engine::GameObject* wall = gameObject().FindChild(WALL_CHILD))
-        EntityLinkBehaviour::Of(*wall).link().Unlink();
-    BodyView::Unlink(entity);
-}
-
-void DoorView::OnDoorActive(GameEntity& entity) {
-    CloseWall(!entity.isDoorActive());
-}
-
-void DoorView::CloseWall(bool closed) {
-    if (engine::GameObject* wall = gameObject().FindChild(WALL_CHILD)) Switch(*wall, closed);
 }

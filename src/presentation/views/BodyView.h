@@ -20,17 +20,3 @@ public:
 private:
     void SwitchColliders(bool on);
 };
-
-/// The room's exit: its closed wall (a child linked to the door entity) gives way once the door
-/// is active, opening the way to the trigger beyond it.
-class DoorView final : public BodyView, public IDoorActiveListener {
-public:
-    static constexpr std::string_view WALL_CHILD = "Wall";
-
-    void Link(GameEntity& entity) override;
-    void Unlink(GameEntity& entity) override;
-    void OnDoorActive(GameEntity& entity) override;
-
-private:
-    void CloseWall(bool closed);
-};

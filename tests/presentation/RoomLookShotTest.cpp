@@ -1,0 +1,317 @@
+// A room of each dungeon's look with every piece of it on the floor (walls, water, traps,
+// decoration, the door, the angel, every bullet and drop, a thrown weapon, the aim marker and the
+// tutorial marks), drawn through the dungeon's camera rig from the compiled content at the three
+// screen shapes the game supports. Saves room-<look>-<width>x<height>.png, and -open.png with the
+// door swung open, for people to look at; checks what a player would see first.
+
+#include "engine/render/RenderFixture.h"
+
+#include "battle/room/LevelData.h"
+#include "ecs/Contexts.h"
+#include "ecs/battle/GameComponents.h"
+#include "ecs/state/GlobalComponents.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/TtfGlyphs.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/Ui.h"
+#include "library/DungeonRecords.h"
+#include "library/EnemyRecords.h"
+#include "library/ItemRecords.h"
+#include "library/LootRecords.h"
+#include "presentation/VisibilitySystems.h"
+#include "presentation/camera/CameraController.h"
+#include "presentation/camera/CameraSystems.h"
+#include "presentation/views/BattleTemplates.h"
+#include "presentation/views/Level.h"
+#include "presentation/views/LevelViews.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+// Every piece a room can hold: '#' wall, '~' water, '^' trap, 'd' decoration, 'D' the door; the
+// other letters are placed by the test.
+const std::vector<std::string> ROOM = {
+    ".....D.....",  //
+    "...........",  //
+    ".~~.....#..",  //
+    ".~~~...##..",  //
+    "..~..d.....",  //
+    "...........",  //
+    "..^..A..~..",  //
+    "...........",  //
+    ".##.....~~~",  //
+    ".#...d..~.~",  //
+    "........~~~",  //
+    "..^.....d..",  //
+    "...........",  //
+};
+
+struct Shape {
+    const char* look;
+    glm::ivec2 size;
+};
+
+class RoomLookShotTest : public ::testing::TestWithParam<Shape> {
+protected:
+    RoomLookShotTest()
+        : window(engine::WindowOptions{.title = "room", .size = GetParam().size, .resizable = false}),
+          graphics(window.drawableSize()),
+          resources(CINDERDEEP_RESOURCES),
+          world({.clock = clock, .random = random, .resources = &resources, .dataFolder = {}}),
+          rig(BuildCameraRig(world.LoadBootScene("Boot").CreateRoot("CameraRig"))) {
+        world.Module<engine::RenderWorld>().Attach(&graphics);
+        engine::Ui::Of(world).fonts(&fonts);
+        BattleTemplates::Register(world.templates());
+        ContextsIdExtensions::SubscribeId(contexts);
+        engine::GameObject& game = world.bootScene().CreateRoot("Game");
+        contexts.global().SetGame(&game.transform(), &rig);
+        prefab = BattleTemplates::LoadLevelPrefab(game, GetParam().look);
+        contexts.global().SetLevelPrefab(prefab);
+        systems = std::make_unique<VisibilitySystems>(contexts, world.pool());
+        systems->Initialize();
+        Records();
+        room.size = {static_cast<float>(ROOM.front().size()), static_cast<float>(ROOM.size())};
+        level = std::make_shared<LevelData>(room);
+    }
+
+    void Records() {
+        for (auto [name, record] : {std::pair{"BulletSpit", &spit}, std::pair{"BulletBone", &bone},
+                                    std::pair{"BulletPuddle", &puddle}})
+            record->prefab = name;
+        orb.prefab = "DropOrb";
+        heart.prefab = "DropHeart";
+        itemDrop.prefab = "DropItem";
+        angel.prefab = "Angel";
+        axe.prefab = "WeaponRustyAxe";
+    }
+
+    bool Water(int x, int y) const {
+        return y >= 0 && y < static_cast<int>(ROOM.size()) && x >= 0 &&
+               x < static_cast<int>(ROOM[0].size()) && ROOM[std::size_t(y)][std::size_t(x)] == '~';
+    }
+    /// The fill mask room building gives a water cell.
+    int Mask(int x, int y) const {
+        int mask = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if ((dx == 0 && dy == 0) || Water(x + dx, y + dy)) mask |= 1 << ((dy + 1) * 3 + (dx + 1));
+        return mask;
+    }
+
+    GameEntity& Placed(Vec2 at) {
+        GameEntity& entity = contexts.game().CreateEntity();
+        entity.AddPosition(at);
+        entity.AddCollision(std::vector<CollisionData>{}, std::vector<CollisionData>{});
+        entity.AddTrigger(std::vector<int>{}, std::vector<int>{});
+        entity.isVisible(true);
+        return entity;
+    }
+
+    void BuildRoom() {
+        GameEntity& levelEntity = contexts.game().CreateEntity();
+        levelEntity.AddLevel(level);
+        levelEntity.isVisible(true);
+        for (int y = 0; y < static_cast<int>(ROOM.size()); ++y) {
+            for (int x = 0; x < static_cast<int>(ROOM[0].size()); ++x) {
+                const Vec2 at = level->CellCentre({x, y});
+                switch (ROOM[std::size_t(y)][std::size_t(x)]) {
+                    case '#':
+                        Placed(at).isWall(true);
+                        break;
+                    case '~':
+                        Placed(at).AddWater(static_cast<Side>(Mask(x, y)));
+                        break;
+                    case '^':
+                        Placed(at).isTrap(true);
+                        break;
+                    case 'd':
+                        Placed(at).isGroundDecor(true);
+                        break;
+                    case 'D':
+                        door = &Placed(at);
+                        door->AddDoor(3);
+                        break;
+                    case 'A': {
+                        GameEntity& npc = Placed(at);
+                        npc.AddNpc(NpcData{&angel});
+                        npc.AddRotation(180.0f);
+                        npc.AddScale(Vec3(1));
+                        npc.AddHeight(0.0f);
+                        npc.AddCollisionActive(true);
+                        break;
+                    }
+                    default:
+                        break;
+                }
+            }
+        }
+        auto bullet = [&](const LibBullet& record, Vec2 at, bool active, float rotation) {
+            GameEntity& shot = Placed(at);
+            shot.AddBullet(BulletData{&record});
+            shot.AddActive(active);
+            shot.AddRotation(rotation);
+            shot.AddScale(record.prefabScale);
+        };
+        bullet(spit, {-3.0f, 2.4f}, true, 0);
+        bullet(spit, {-2.2f, 2.0f}, true, 40);
+        bullet(bone, {2.5f, 3.6f}, true, 30);
+        bullet(bone, {3.4f, 4.2f}, true, 110);
+        bullet(puddle, {-1.0f, 4.5f}, true, 0);
+        bullet(puddle, {1.6f, 5.5f}, false, 0);  // still in the air: its warning on the floor
+        auto drop = [&](const LibDrop& record, Vec2 at) {
+            GameEntity& pickup = Placed(at);
+            DropData data{&record};
+            data.litem = &item;
+            pickup.AddDrop(data);
+            pickup.AddRotation(25.0f);
+            pickup.AddCollisionActive(true);
+        };
+        drop(orb, {-0.4f, 1.2f});
+        drop(orb, {0.3f, 1.5f});
+        drop(heart, {1.2f, 1.0f});
+        drop(itemDrop, {-1.6f, 0.9f});
+        GameEntity& weapon = Placed({1.0f, 8.4f});
+        weapon.AddWeapon(WeaponData{&axe});
+        weapon.AddHeight(1.2f);
+        weapon.AddRotation(-60.0f);
+        weapon.AddScale(Vec3(1));
+        weapon.AddEffectViewState(EffectViewType::FIRE);
+        GameEntity& aim = Placed({-2.5f, 6.5f});
+        aim.AddAim(-1);
+        aim.AddRotation(20.0f);
+        aim.AddScale(Vec3(0.9f));
+        for (int mark = 0; mark < BattleTemplates::TUTORIAL_MARKS; ++mark)
+            Placed({-3.6f + 2.4f * static_cast<float>(mark), 11.0f}).AddTutorialView(mark);
+    }
+
+    engine::Image Draw() {
+        systems->Execute();
+        world.RunFrame(engine::testing::FRAME);
+        return graphics.ReadScreen();
+    }
+    std::string Name(const char* suffix) const {
+        return fmt::format("room-{}-{}x{}{}.png", GetParam().look, GetParam().size.x, GetParam().size.y,
+                           suffix);
+    }
+    static void Save(const engine::Image& image, const std::string& name) {
+        std::string error;
+        EXPECT_TRUE(engine::SavePng(image, std::string(CINDERDEEP_SHOTS) + "/" + name, &error)) << error;
+    }
+
+    engine::Window window;
+    engine::Graphics graphics;
+    engine::ManualClock clock{0};
+    engine::Random random{4};
+    engine::Resources resources;
+    engine::Fonts fonts{[this](int size) {
+        return engine::OpenFont(resources.Locate("Fonts/Comfortaa-Bold.ttf").value_or(""), size);
+    }};
+    // The records and the contexts outlive the world, whose views hold their entities.
+    LibBullet spit, bone, puddle;
+    LibDrop orb, heart, itemDrop;
+    LibNpc angel;
+    LibWeapon axe;
+    LibItem item;
+    LibRoom room;
+    Contexts contexts;
+    engine::World world;
+    CameraController& rig;
+    Level* prefab = nullptr;
+    std::unique_ptr<VisibilitySystems> systems;
+    std::shared_ptr<LevelData> level;
+    GameEntity* door = nullptr;
+};
+
+TEST_P(RoomLookShotTest, EveryPieceOfTheRoomStandsWhereItIsAndTheScreenIsFilled) {
+    ASSERT_NE(prefab, nullptr) << "the dungeon has a look";
+    puddle.prefabScale = {1.6f, 1.6f, 1.0f};
+    BuildRoom();
+    const glm::ivec2 size = GetParam().size;
+    rig.Init(CameraInitializeSystem::FittingSize(room.size.x, float(size.x), float(size.y)));
+    rig.Transform().worldPosition({0.0f, room.size.y * 0.5f, 0.0f});
+    const engine::Image closed = Draw();
+    Save(closed, Name(""));
+    EXPECT_LE(world.Module<engine::RenderWorld>().lastDrawCalls(), 80)
+        << "a room of every piece draws in few calls";
+
+    // Nothing on screen is left undrawn: the camera's own clear colour shows nowhere.
+    const engine::Color clear = rig.Camera().background;
+    int bare = 0;
+    for (int y = 0; y < closed.height; y += 7)
+        for (int x = 0; x < closed.width; x += 7)
+            if (closed.Pixel(x, y) == clear) ++bare;
+    EXPECT_EQ(bare, 0);
+
+    // The acid is the brightest green on the floor: brighter than any floor tile near it.
+    const engine::Camera& camera = rig.Camera();
+    const Vec2 acid = camera.WorldToScreen({-3.0f, 2.4f, -0.55f}, size);
+    const Vec2 floorNear = camera.WorldToScreen({-4.0f, 1.0f, 0.0f}, size);
+    const engine::Color shot = closed.Pixel(int(acid.x), int(acid.y));
+    const engine::Color floor = closed.Pixel(int(floorNear.x), int(floorNear.y));
+    EXPECT_GT(shot.g, floor.g + 0.3f);
+
+    door->isDoorActive(true);
+    door->view()->value->Transform()->gameObject().Get<Door>()->OnDoorActive(*door);
+    for (int frame = 0; frame < 50; ++frame) world.RunFrame(engine::testing::FRAME);
+    Save(Draw(), Name("-open"));
+}
+
+/// The heaviest room the game plays: 500 enemy shots of every kind, 30 thrown weapons and a floor
+/// of drops over a room of every piece, all drawn in a handful of instanced and batched calls.
+class HeavyRoomDrawTest : public RoomLookShotTest {};
+
+TEST_P(HeavyRoomDrawTest, FiveHundredShotsAndThirtyWeaponsDrawInAtMostEightyCalls) {
+    BuildRoom();
+    const LibBullet* kinds[] = {&spit, &bone, &puddle};
+    for (int i = 0; i < 500; ++i) {
+        GameEntity& shot =
+            Placed({-5.0f + static_cast<float>(i % 20) * 0.5f, 0.5f + static_cast<float>(i / 20) * 0.5f});
+        shot.AddBullet(BulletData{kinds[i % 3]});
+        shot.AddActive(i % 7 != 0);
+        shot.AddRotation(static_cast<float>(i * 37));
+        shot.AddScale(Vec3(0.6f));
+    }
+    for (int i = 0; i < 30; ++i) {
+        GameEntity& weapon =
+            Placed({-4.0f + static_cast<float>(i % 10) * 0.9f, 3.0f + static_cast<float>(i / 10)});
+        weapon.AddWeapon(WeaponData{&axe});
+        weapon.AddHeight(1.2f);
+        weapon.AddRotation(static_cast<float>(i * 50));
+        weapon.AddScale(Vec3(1));
+        weapon.AddEffectViewState(static_cast<EffectViewType>(i % 8));
+    }
+    const glm::ivec2 size = GetParam().size;
+    rig.Init(CameraInitializeSystem::FittingSize(room.size.x, float(size.x), float(size.y)));
+    rig.Transform().worldPosition({0.0f, room.size.y * 0.5f, 0.0f});
+    for (int frame = 0; frame < 10; ++frame) Draw();  // the shots move, so their trails fill
+    graphics.ResetDrawCalls();
+    const engine::Image picture = Draw();
+    Save(picture, Name("-heavy"));
+    const int calls = world.Module<engine::RenderWorld>().lastDrawCalls();
+    RecordProperty("drawCalls", calls);
+    std::printf("heavy room, %s %dx%d: %d draw calls\n", GetParam().look, size.x, size.y, calls);
+    EXPECT_LE(calls, 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heavy, HeavyRoomDrawTest, ::testing::Values(Shape{"Crypt", {540, 960}}),
+                         [](const ::testing::TestParamInfo<Shape>&) { return std::string("Crypt_540x960"); });
+
+INSTANTIATE_TEST_SUITE_P(Looks, RoomLookShotTest,
+                         ::testing::Values(Shape{"Crypt", {540, 960}}, Shape{"Crypt", {540, 1170}},
+                                           Shape{"Crypt", {720, 960}}, Shape{"EmberHalls", {540, 960}},
+                                           Shape{"EmberHalls", {540, 1170}}, Shape{"EmberHalls", {720, 960}}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             return fmt::format("{}_{}x{}", info.param.look, info.param.size.x,
+                                                info.param.size.y);
+                         });
+
+}  // namespace
