@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "library/LibraryData.h"
 #include "presentation/camera/CameraController.h"
+#include "presentation/effects/EffectTemplates.h"
 #include "presentation/hud/GameHudController.h"
 #include "presentation/popups/GameRevivePopup.h"
 #include "presentation/popups/RunEndPopups.h"
@@ -133,6 +134,7 @@ void DungeonController::RegisterTemplates(engine::World& world) {
     engine::Templates& templates = world.templates();
     if (templates.Has(BattleTemplates::LEVEL)) return;
     BattleTemplates::Register(templates);
+    EffectTemplates::RegisterEffects(templates);
 }
 
 DungeonController& DungeonController::Build(engine::Scene& scene, engine::ApplicationPause* pause) {
@@ -142,7 +144,11 @@ DungeonController& DungeonController::Build(engine::Scene& scene, engine::Applic
     DungeonController& controller = root.AddBehaviour<DungeonController>();
     controller.dungeonRoot = &root.CreateChild("Game").transform();
     controller.cameraController = &BuildCameraRig(root.CreateChild("CameraRig"));
-    controller.prefabs = &Assets::Instance().prefabs;
+    // The scene's own catalogue: the one read with the configuration, and the effects and sounds
+    // whose templates the scene registers.
+    controller._prefabs = Assets::Instance().Prefabs();
+    EffectTemplates::CatalogueEffects(controller._prefabs);
+    controller.prefabs = &controller._prefabs;
     controller.ui = &DungeonUI::Build(scene, Contexts::sharedInstance());
     controller.applicationPause = pause;
     return controller;

@@ -11,6 +11,7 @@
 
 #include "ecs/state/GlobalListeners.h"
 #include "engine/scene/Behaviour.h"
+#include "services/PrefabsAsset.h"
 #include "widgets/SceneController.h"
 
 #include <cstdint>
@@ -27,7 +28,6 @@ class GameUnlockDungeonController;
 class GameUpgradeController;
 class Level;
 class SaveFile;
-struct PrefabsAsset;
 
 namespace engine {
 class ApplicationPause;
@@ -79,7 +79,7 @@ public:
     /// Builds the scene: the controller on its first root, with the views' root and the camera
     /// rig below it, and the screen. `pause` (borrowed, may be null) is the application's.
     static DungeonController& Build(engine::Scene& scene, engine::ApplicationPause* pause);
-    /// The battle's view and effect templates, registered with the world once.
+    /// The battle's view, effect and sound templates, registered with the world once.
     static void RegisterTemplates(engine::World& world);
 
     DungeonController() { updateOrder(UPDATE_ORDER); }
@@ -108,6 +108,7 @@ private:
     Level* LoadLevelPrefab();
 
     Contexts* _contexts = nullptr;
+    PrefabsAsset _prefabs;  // what `prefabs` points at when Build made the scene
     Level* _levelPrefab = nullptr;
     std::uint64_t _pauseListener = 0;
 };

@@ -23,9 +23,9 @@ namespace {
 
 constexpr float TOP_BAR_HEIGHT = 200.0f;
 constexpr float BACK_SIZE = 120.0f;
-constexpr engine::Vec2 LEVEL_BAR_SIZE{380.0f, 72.0f};
+constexpr engine::Vec2 LEVEL_BAR_SIZE{320.0f, 72.0f};
 constexpr engine::Vec2 BOOST_BAR_SIZE{300.0f, 30.0f};
-constexpr engine::Vec2 GOLD_SIZE{230.0f, 72.0f};
+constexpr engine::Vec2 GOLD_SIZE{200.0f, 72.0f};
 constexpr float BAR_TOP = Theme::MARGIN + 24.0f;
 constexpr float BAR_GAP = 14.0f;
 constexpr float BAR_INSET = 8.0f;  // the fill inside its frame
@@ -59,6 +59,7 @@ engine::UiImage& Meter(engine::GameObject& parent, std::string name, engine::Vec
 engine::UiRect& Pad(engine::GameObject& area, const char* sprite, float size) {
     engine::UiRect& rect = engine::CreateElement(area, sprite);
     rect.Place({0.5f, 1.0f}, {0.0f, -JOYSTICK_REST_HEIGHT}, engine::Vec2(size));
+    rect.pivot = engine::Vec2(0.5f);  // centred on the finger, and on the rest
     Theme::Picture(rect.gameObject(), sprite, Theme::WHITE).raycastTarget = false;
     return rect;
 }

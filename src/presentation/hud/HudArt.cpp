@@ -36,6 +36,14 @@ constexpr const char* TIMER_SVG =
     "<circle cx='48' cy='48' r='44' fill='#2a2140'/>"
     "<circle cx='48' cy='48' r='38' fill='none' stroke='#ffc93c' stroke-width='6'/>";
 
+// Embers under the floor: orange at the heart, fading to nothing.
+constexpr const char* GLOW_SVG =
+    "<defs><radialGradient id='glow' cx='48' cy='48' r='48' gradientUnits='userSpaceOnUse'>"
+    "<stop offset='0' stop-color='#ff7a3c' stop-opacity='0.75'/>"
+    "<stop offset='0.45' stop-color='#e0483c' stop-opacity='0.35'/>"
+    "<stop offset='1' stop-color='#e0483c' stop-opacity='0'/></radialGradient></defs>"
+    "<circle cx='48' cy='48' r='48' fill='url(#glow)'/>";
+
 }  // namespace
 
 std::vector<engine::SvgSprite> Sprites() {
@@ -44,6 +52,7 @@ std::vector<engine::SvgSprite> Sprites() {
     sprites.push_back({COIN, Svg(COIN_SVG), {ICON_SIZE, ICON_SIZE}, {}});
     sprites.push_back({UPGRADE_FRAME, Svg(UPGRADE_FRAME_SVG), {96.0f, 96.0f}, {30.0f, 30.0f, 30.0f, 30.0f}});
     sprites.push_back({TIMER, Svg(TIMER_SVG), {96.0f, 96.0f}, {}});
+    sprites.push_back({GLOW, Svg(GLOW_SVG), {96.0f, 96.0f}, {}});
     return sprites;
 }
 

@@ -31,6 +31,10 @@ constexpr engine::Vec2 KEY_SIZE{340.0f, Theme::BUTTON_HEIGHT};
 constexpr float TITLE_HEIGHT = 110.0f;
 constexpr float LOOT_CELL = 120.0f;
 constexpr float CELL_SPACING = 14.0f;
+constexpr float HALF_GAP = 10.0f;
+constexpr float HALF_WIDTH = 320.0f;  // of a half line, from the middle
+constexpr int PAUSE_COLUMNS = 5;      // of taken upgrades across the window
+constexpr int UNLOCK_COLUMNS = 4;     // of unlocked upgrades, with their names
 
 std::string Localized(Contexts& contexts, std::string_view key) {
     GlobalContext& global = contexts.global();
@@ -40,13 +44,24 @@ std::string Localized(Contexts& contexts, std::string_view key) {
 
 /// A grid of equal cells in a band of the window, centred.
 engine::GameObject& CellGrid(engine::GameObject& window, std::string name, float top, float height,
-                             float cell) {
+                             engine::Vec2 cell) {
     engine::UiRect& band = Theme::TopBand(window, std::move(name), top, height);
     auto& layout = band.gameObject().AddBehaviour<engine::GridLayout>();
-    layout.cellSize = engine::Vec2(cell);
+    layout.cellSize = cell;
     layout.cellSpacing = engine::Vec2(CELL_SPACING);
     layout.align = engine::LayoutAlign::Center;
     return band.gameObject();
+}
+
+/// The left or right half of a band, parted by a small gap in the middle; the first call makes
+/// it, later calls with the same name find it.
+engine::GameObject& HalfOf(engine::GameObject& band, const std::string& name, bool left) {
+    if (engine::GameObject* made = TransformExtensions::FindDeepChild(band, name)) return *made;
+    engine::UiRect& half = engine::CreateElement(band, name);
+    half.Place({0.5f, 0.5f}, {left ? -HALF_GAP : HALF_GAP, 0.0f},
+               {HALF_WIDTH, band.Get<engine::UiRect>()->sizeDelta.y});
+    half.pivot = {left ? 1.0f : 0.0f, 0.5f};
+    return half.gameObject();
 }
 
 /// A line of plain text in a band of the window.
@@ -66,8 +81,9 @@ GamePauseController& GamePauseController::Build(engine::GameObject& parent, cons
     engine::GameObject& window = popup.windowTransform->gameObject();
     KeyText(window, "Title", Theme::MARGIN, TITLE_HEIGHT, Theme::TITLE_SIZE).TextString("str_pause_title");
     popup.statsText = &Line(window, "Stats", 170.0f, 70.0f, Theme::BODY_SIZE, Theme::INK);
-    KeyText(window, "Taken", 260.0f, 56.0f, Theme::SMALL_SIZE).TextString("str_taken_upgrades");
-    popup.grid = &CellGrid(window, "Upgrades", 330.0f, 420.0f, CELL_SIDE);
+    popup.takenCaption = &KeyText(window, "Taken", 260.0f, 56.0f, Theme::SMALL_SIZE).gameObject();
+    popup.takenCaption->Get<LocalizationText>()->TextString("str_taken_upgrades");
+    popup.grid = &CellGrid(window, "Upgrades", 330.0f, 420.0f, engine::Vec2(CELL_SIDE));
     popup.exitButton = &CaptionedKey(window, "Exit", {0.0f, 1.0f}, {Theme::MARGIN, -Theme::MARGIN}, KEY_SIZE,
                                      Theme::CANCEL, "str_pause_exit");
     popup.continueButton = &CaptionedKey(window, "Continue", {1.0f, 1.0f}, {-Theme::MARGIN, -Theme::MARGIN},
@@ -88,6 +104,11 @@ void GamePauseController::Init(Contexts& contexts) {
     ProfileContext& profile = contexts.profile();
     const bool firstStart = profile.hasTutorial() && profile.tutorial()->firstStart;
     exitButton->gameObject().SetActive(!firstStart);
+    // Alone, continue takes the middle.
+    engine::UiRect& key = *continueButton->gameObject().Get<engine::UiRect>();
+    const float side = firstStart ? 0.5f : 1.0f;
+    key.anchorMin.x = key.anchorMax.x = key.pivot.x = side;
+    key.anchoredPosition.x = firstStart ? 0.0f : -Theme::MARGIN;
 }
 
 void GamePauseController::RedrawStats() {
@@ -106,7 +127,10 @@ void GamePauseController::RedrawStats() {
 void GamePauseController::RedrawUpgrades() {
     TransformExtensions::Clear(*grid);
     const ProgressEntity* state = _contexts->progress().playerStateEntity();
-    if (state == nullptr || !state->hasUpgrades()) return;
+    const bool any = state != nullptr && state->hasUpgrades() && !state->upgrades()->list.empty();
+    takenCaption->SetActive(any);
+    if (!any) return;
+    CentreShortRow(*grid, static_cast<int>(state->upgrades()->list.size()), PAUSE_COLUMNS);
     int made = 0;
     for (const LibUpgrade* upgrade : state->upgrades()->list) {
         UpgradeItem::Build(*grid, "Upgrade" + std::to_string(made++), icons, CELL_SIDE, false).Init(*upgrade);
@@ -131,31 +155,26 @@ GameEndController& GameEndController::Build(engine::GameObject& parent, const Sp
     engine::GameObject& window = popup.windowTransform->gameObject();
     popup.titleText = &KeyText(window, "Title", Theme::MARGIN, TITLE_HEIGHT, Theme::TITLE_SIZE);
 
+    // "Floor" and its number, and the coin and the gold, each pair meeting in the middle.
     engine::UiRect& stage = Theme::TopBand(window, "Stage", 170.0f, 70.0f);
-    engine::UiRect& caption = engine::CreateElement(stage.gameObject(), "Caption");
-    caption.anchorMax = {0.5f, 1.0f};
-    caption.Stretch(0.0f, 0.0f, 10.0f, 0.0f);
-    engine::Label& stageCaption =
-        caption.gameObject().AddBehaviour<engine::Label>("", Theme::BODY_SIZE, Theme::INK);
-    stageCaption.align = engine::HorizontalAlign::Right;
-    caption.gameObject().AddBehaviour<LocalizationText>("str_run_stage");
-    engine::UiRect& number = engine::CreateElement(stage.gameObject(), "Number");
-    number.anchorMin = {0.5f, 0.0f};
-    number.Stretch(10.0f, 0.0f, 0.0f, 0.0f);
-    popup.stageText = &number.gameObject().AddBehaviour<engine::Label>("", Theme::BODY_SIZE, Theme::INK);
+    HalfOf(stage.gameObject(), "Caption", true)
+        .AddBehaviour<engine::Label>("", Theme::BODY_SIZE, Theme::INK)
+        .align = engine::HorizontalAlign::Right;
+    HalfOf(stage.gameObject(), "Caption", true).AddBehaviour<LocalizationText>("str_run_stage");
+    popup.stageText = &HalfOf(stage.gameObject(), "Number", false)
+                           .AddBehaviour<engine::Label>("", Theme::BODY_SIZE, Theme::INK);
     popup.stageText->align = engine::HorizontalAlign::Left;
 
-    engine::UiRect& gold = Theme::TopBand(window, "Gold", 260.0f, 70.0f);
+    engine::UiRect& gold = Theme::TopBand(window, "Gold", 260.0f, 80.0f);
     engine::UiRect& coin = engine::CreateElement(gold.gameObject(), "Coin");
-    coin.Place({0.5f, 0.5f}, {-90.0f, 0.0f}, engine::Vec2(HudArt::ICON_SIZE));
+    coin.Place({0.5f, 0.5f}, {-HALF_GAP, 0.0f}, engine::Vec2(HudArt::ICON_SIZE));
+    coin.pivot = {1.0f, 0.5f};
     Theme::Picture(coin.gameObject(), HudArt::COIN, Theme::WHITE).raycastTarget = false;
-    engine::UiRect& amount = engine::CreateElement(gold.gameObject(), "Amount");
-    amount.anchorMin = {0.5f, 0.0f};
-    amount.Stretch(-40.0f, 0.0f, 0.0f, 0.0f);
-    popup.goldText = &amount.gameObject().AddBehaviour<engine::Label>("", Theme::TITLE_SIZE, Theme::INK);
+    popup.goldText = &HalfOf(gold.gameObject(), "Amount", false)
+                          .AddBehaviour<engine::Label>("", Theme::TITLE_SIZE, Theme::INK);
     popup.goldText->align = engine::HorizontalAlign::Left;
 
-    popup.lootGrid = &CellGrid(window, "Loot", 360.0f, 420.0f, LOOT_CELL);
+    popup.lootGrid = &CellGrid(window, "Loot", 360.0f, 420.0f, engine::Vec2(LOOT_CELL));
     popup.okButton = &CaptionedKey(window, "Ok", {0.5f, 1.0f}, {0.0f, -Theme::MARGIN}, KEY_SIZE,
                                    Theme::ACCEPT, "str_run_ok");
     return popup;
@@ -202,7 +221,8 @@ GameUnlockDungeonController& GameUnlockDungeonController::Build(engine::GameObje
     popup.dungeonImage =
         &Theme::Picture(picture.gameObject(), Theme::PANEL, engine::ColorFromHex(0x6B5A8EFF));
     KeyText(window, "New", 460.0f, 56.0f, Theme::SMALL_SIZE).TextString("str_unlock_upgrades");
-    popup.grid = &CellGrid(window, "Upgrades", 530.0f, 440.0f, CELL_SIDE);
+    popup.grid =
+        &CellGrid(window, "Upgrades", 530.0f, 460.0f, {CELL_SIDE, CELL_SIDE + UpgradeItem::NAME_HEIGHT});
     popup.okButton = &CaptionedKey(window, "Ok", {0.5f, 1.0f}, {0.0f, -Theme::MARGIN}, KEY_SIZE,
                                    Theme::ACCEPT, "str_run_ok");
     return popup;
@@ -232,6 +252,7 @@ void GameUnlockDungeonController::Init(Contexts& contexts) {
         if (upgrade.unlockDungeon != progress + 2 || upgrade.source != UpgradeSourceType::DUNGEON) continue;
         UpgradeItem::Build(*grid, "Upgrade" + std::to_string(made++), icons, CELL_SIDE, true).Init(upgrade);
     }
+    CentreShortRow(*grid, made, UNLOCK_COLUMNS);
 }
 
 void GameUnlockDungeonController::OnOk() {

@@ -29,7 +29,8 @@ public:
     engine::Button* continueButton = nullptr;
     engine::Label* statsText = nullptr;
     engine::GameObject* grid = nullptr;
-    const SpritesAsset* icons = nullptr;  // of the upgrade cells
+    engine::GameObject* takenCaption = nullptr;  // over the grid; hidden while it is empty
+    const SpritesAsset* icons = nullptr;         // of the upgrade cells
 
     /// The stats and the upgrades taken; no exit during the first launch's tutorial run.
     void Init(Contexts& contexts);

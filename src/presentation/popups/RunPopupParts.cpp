@@ -7,6 +7,7 @@
 #include "ecs/state/ProgressComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Selectable.h"
 #include "library/LibraryData.h"
 #include "widgets/LocalizationText.h"
@@ -15,6 +16,10 @@
 #include "widgets/TransformExtensions.h"
 
 #include <algorithm>
+
+namespace {
+constexpr int MAX_LOOT_COLUMNS = 4;  // the widest row of loot cells a popup's window holds
+}
 
 engine::Button& CaptionedKey(engine::GameObject& parent, std::string name, engine::Vec2 anchor,
                              engine::Vec2 position, engine::Vec2 size, engine::Color color,
@@ -39,6 +44,10 @@ PropertyMap RunProperties(Contexts& contexts) {
     };
 }
 
+void CentreShortRow(engine::GameObject& grid, int cells, int maxColumns) {
+    if (auto* layout = grid.Get<engine::GridLayout>()) layout->columns = std::clamp(cells, 1, maxColumns);
+}
+
 void FillLootGrid(engine::GameObject& grid, Contexts& contexts, std::vector<LootEntry> entries,
                   const SpritesAsset* itemIcons, const SpritesAsset* itemTypeIcons) {
     std::sort(entries.begin(), entries.end(),
@@ -49,6 +58,9 @@ void FillLootGrid(engine::GameObject& grid, Contexts& contexts, std::vector<Loot
         LootItem& item = LootItem::Build(grid, "Loot" + std::to_string(made++), itemIcons, itemTypeIcons);
         item.Init(contexts, *entry.item, count);
     };
+    int cells = 0;
+    for (const LootEntry& entry : entries) cells += entry.item->type == ItemType::SCROLL ? 1 : entry.count;
+    CentreShortRow(grid, cells, MAX_LOOT_COLUMNS);
     for (const LootEntry& entry : entries) {
         if (entry.item->type == ItemType::SCROLL) {
             cell(entry, entry.count);

@@ -27,6 +27,10 @@ engine::Button& CaptionedKey(engine::GameObject& parent, std::string name, engin
 /// "Stage", "Dungeon", "Room" and "Run num": where in which run a report was made.
 PropertyMap RunProperties(Contexts& contexts);
 
+/// Gives the grid's layout as many columns as it has cells, up to maxColumns, so that a short row
+/// sits in the middle of the grid rather than at its left.
+void CentreShortRow(engine::GameObject& grid, int cells, int maxColumns);
+
 /// One kind of item in a loot list and how many of it.
 struct LootEntry {
     const LibItem* item = nullptr;

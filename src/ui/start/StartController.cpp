@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiImage.h"
+#include "presentation/hud/HudArt.h"
 #include "profile/records/AbExtensions.h"
 #include "profile/save/SaveFile.h"
 #include "services/AnalyticsManager.h"
@@ -23,7 +24,6 @@ constexpr engine::Vec2 PLAY_SIZE{520.0f, 170.0f};
 constexpr float PLAY_FROM_BOTTOM = 380.0f;
 constexpr float TITLE_SIZE = 150.0f;
 constexpr engine::Color DEEP = engine::ColorFromHex(0x1E1830FF);
-constexpr engine::Color EMBER = engine::ColorFromHex(0xFF7A3CFF);
 
 /// A centred line of the screen, `top` units below the top of the safe area.
 engine::Label& Line(engine::GameObject& screen, std::string name, float top, float height, float size,
@@ -46,8 +46,8 @@ StartController& StartController::Build(engine::Scene& scene) {
     Theme::Picture(backdrop.gameObject(), engine::SpriteSheet::WHITE, DEEP);
     // A glow where the deep opens, under the key.
     engine::UiRect& glow = engine::CreateElement(backdrop.gameObject(), "Glow");
-    glow.Place({0.5f, 1.0f}, {0.0f, 260.0f}, {1400.0f, 1100.0f});
-    Theme::Picture(glow.gameObject(), Theme::DOT, engine::Color(EMBER.r, EMBER.g, EMBER.b, 0.35f));
+    glow.Place({0.5f, 1.0f}, {0.0f, 500.0f}, {1500.0f, 1500.0f});
+    Theme::Picture(glow.gameObject(), HudArt::GLOW, Theme::WHITE).raycastTarget = false;
 
     engine::UiRect& screen = engine::CreateElement(canvas.gameObject(), "Start");
     screen.gameObject().AddBehaviour<engine::SafeAreaFitter>();
