@@ -26,6 +26,7 @@
 #include "profile/save/SaveFile.h"
 #include "services/SoundManager.h"
 #include "services/local/LocalServices.h"
+#include "ui/menu/MenuServices.h"
 #include "widgets/BootstrapUI.h"
 #include "widgets/StandInPopups.h"
 #include "widgets/Theme.h"
@@ -147,6 +148,9 @@ Application::Application(ApplicationOptions options)
     }
 
     Scenes::Register(*_world);
+    MenuServices& menus = MenuServices::Of(*_world);
+    menus.saveFile = &_parts->saveFile;
+    menus.device = _platform.get();
     BootstrapController::Setup setup{.resources = _parts->resources,
                                      .library = _parts->library,
                                      .saveFile = _parts->saveFile,

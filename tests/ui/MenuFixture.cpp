@@ -1,0 +1,130 @@
+#include "MenuFixture.h"
+
+#include "app/BootstrapController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiRect.h"
+#include "ui/menu/MainMenuController.h"
+#include "widgets/TransformExtensions.h"
+
+#include <random>
+
+MenuTest::MenuTest() {
+    std::random_device random;
+    data = std::filesystem::temp_directory_path() / ("cinderdeep-menu-" + std::to_string(random()));
+    std::filesystem::create_directories(data);
+}
+
+MenuTest::~MenuTest() {
+    app.reset();
+    std::filesystem::remove_all(data);
+}
+
+void MenuTest::Start(const std::function<void(ProfileContext&)>& change, bool cheats) {
+    app.reset();
+    Contexts::sharedInstance(std::make_unique<Contexts>());
+    ApplicationOptions options;
+    options.dataDir = data;
+    options.resources = CINDERDEEP_RESOURCES;
+    options.window = false;
+    options.sound = false;
+    options.seed = 1;
+    options.clock = &clock;
+    options.cheats = cheats;
+    app = std::make_unique<Application>(options);
+    profile().tutorial()->firstStart = false;
+    if (settleTutorialReward) profile().tutorial()->reward = true;
+    if (change) change(profile());
+    // With cheats the start-up asks for the A/B group first: the first one listed will do.
+    for (int i = 0; i < 600 && scene() != SceneState::MAIN_MENU; ++i) {
+        if (cheats && Control("EnumPopup/Window/List/Item0") != nullptr) {
+            Tap("EnumPopup/Window/List/Item0");
+            continue;
+        }
+        Run(FRAME);
+    }
+    ASSERT_EQ(scene(), SceneState::MAIN_MENU);
+    Run(1.0f);  // the loading overlay uncovers the menu
+}
+
+void MenuTest::Run(float seconds) {
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds / FRAME)));
+    for (int i = 0; i < frames; ++i) {
+        clock.AdvanceSeconds(FRAME);
+        app->Frame(FRAME);
+    }
+}
+
+engine::Selectable* MenuTest::Control(std::string_view path) {
+    return engine::Controls::Find(app->world(), path);
+}
+
+void MenuTest::Tap(std::string_view path) {
+    engine::Selectable* control = Control(path);
+    ASSERT_NE(control, nullptr) << path;
+    const engine::Vec2 at = control->gameObject().Get<engine::UiRect>()->ScreenCenter();
+    app->touches().Down(0, at);
+    Run(FRAME);
+    app->touches().Up(0, at);
+    Run(FRAME);
+}
+
+void MenuTest::TapTwice(std::string_view path) {
+    engine::Selectable* control = Control(path);
+    ASSERT_NE(control, nullptr) << path;
+    const engine::Vec2 at = control->gameObject().Get<engine::UiRect>()->ScreenCenter();
+    app->touches().Down(0, at);
+    app->touches().Down(1, at + engine::Vec2(4.0f, 0.0f));
+    Run(FRAME);
+    app->touches().Up(0, at);
+    app->touches().Up(1, at + engine::Vec2(4.0f, 0.0f));
+    Run(FRAME);
+}
+
+void MenuTest::Reveal(std::string_view path) {
+    constexpr int MAX_DRAGS = 8;
+    constexpr float STEP = 40.0f;  // pixels a frame
+    for (int drag = 0; drag < MAX_DRAGS; ++drag) {
+        engine::Selectable* control = Control(path);
+        ASSERT_NE(control, nullptr) << path;
+        const engine::Vec2 center = control->gameObject().Get<engine::UiRect>()->ScreenCenter();
+        if (engine::Controls::At(app->world(), center) == control) return;
+        const glm::ivec2 screen = engine::Ui::Of(app->world()).screenSize();
+        engine::Vec2 finger{screen.x * 0.5f, screen.y * 0.6f};
+        app->touches().Down(0, finger);
+        Run(FRAME);
+        for (int i = 0; i < 6; ++i) {
+            finger.y -= STEP;
+            app->touches().Move(0, finger);
+            Run(FRAME);
+        }
+        app->touches().Up(0, finger);
+        Run(1.0f);
+    }
+    FAIL() << path << " never came under a finger";
+}
+
+engine::GameObject* MenuTest::Find(std::string_view path) {
+    engine::Scene* scene = app->world().FindScene("MainMenu");
+    if (scene == nullptr) return nullptr;
+    for (std::size_t i = 0; i < scene->rootCount(); ++i) {
+        if (scene->root(i).name() != "Menu") continue;
+        return TransformExtensions::FindChildByPath(app->world(), &scene->root(i), path);
+    }
+    return nullptr;
+}
+
+std::string MenuTest::TextAt(std::string_view path) {
+    engine::GameObject* object = Find(path);
+    return object != nullptr ? engine::Controls::TextOf(*object)
+                             : std::string("<none: ") + std::string(path) + ">";
+}
+
+MainMenuUI& MenuTest::menu() {
+    engine::Scene* scene = app->world().FindScene("MainMenu");
+    return *dynamic_cast<MainMenuController&>(*scene->controller()).ui;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The real game without a window, opened on the main menu: the content's own library, the local
+// services' stand-ins, a save file in a fresh folder and a clock that moves with the frames. The
+// menus are driven through touches on their controls, by path, as a player's finger would.
+
+#include "app/Application.h"
+#include "ecs/Contexts.h"
+#include "ecs/state/GlobalComponents.h"
+#include "ecs/state/ProfileComponents.h"
+#include "engine/core/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+class MainMenuUI;
+namespace engine {
+class GameObject;
+class Label;
+class Selectable;
+}  // namespace engine
+
+class MenuTest : public ::testing::Test {
+protected:
+    static constexpr float FRAME = Application::FRAME_SECONDS;
+
+    MenuTest();
+    ~MenuTest() override;
+
+    /// A new program on the same data folder, past its first start, opened on the main menu;
+    /// `change` edits the profile as loaded, before the menu opens.
+    void Start(const std::function<void(ProfileContext&)>& change = {}, bool cheats = false);
+    void Run(float seconds);
+    /// A finger down and up on the middle of the control; fails when no active control has the path.
+    void Tap(std::string_view path);
+    /// Two fingers down on the control in one frame, then both up in the next.
+    void TapTwice(std::string_view path);
+
+    /// Drags a finger up the middle of the screen until the control lies under a touch (a list
+    /// scrolled to it); fails when it never does.
+    void Reveal(std::string_view path);
+
+    engine::Selectable* Control(std::string_view path);
+    /// An active object of the menu screen by its path of names, or null.
+    engine::GameObject* Find(std::string_view path);
+    /// The text of the first label under the object at the path, without tags.
+    std::string TextAt(std::string_view path);
+    MainMenuUI& menu();
+
+    Contexts& contexts() { return Contexts::sharedInstance(); }
+    ProfileContext& profile() { return contexts().profile(); }
+    GlobalContext& global() { return contexts().global(); }
+    SceneState scene() { return global().sceneState()->value; }
+    MainMenuTab tab() { return global().mainMenuTab()->value; }
+    int energy() { return profile().energy()->value; }
+    int gold() { return profile().gold()->value; }
+
+    /// Start marks the tutorial's gold as taken, so that its popup does not cover the menu.
+    bool settleTutorialReward = true;
+    engine::ManualClock clock{*engine::ParseIsoTicks("2026-01-05T10:00:00")};
+    std::filesystem::path data;
+    std::unique_ptr<Application> app;
+};
