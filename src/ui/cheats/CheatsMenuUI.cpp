@@ -19,6 +19,7 @@
 #include "services/NotificationsManager.h"
 #include "services/SoundManager.h"
 #include "ui/menu/MenuServices.h"
+#include "ui/menu/PageLayout.h"
 #include "widgets/Theme.h"
 #include "widgets/TransformExtensions.h"
 
@@ -53,19 +54,8 @@ void AddEveryItem(Contexts& contexts, MenuServices& services, std::span<const Co
 }  // namespace
 
 MenuBaseUI& BuildCheatsPage(engine::GameObject& page) {
-    page.AddBehaviour<engine::RectMask>();
-    Theme::Picture(page, engine::SpriteSheet::WHITE, engine::Color(0.0f));  // takes the drags
-    engine::UiRect& content = engine::CreateElement(page, "Buttons");
-    content.anchorMin = {0.0f, 0.0f};
-    content.anchorMax = {1.0f, 0.0f};
-    content.pivot = {0.5f, 0.0f};
-    content.sizeDelta = {0.0f, 0.0f};
-    auto& column = content.gameObject().AddBehaviour<engine::LinearLayout>();
-    column.fitContent = true;
-    column.spacing = BUTTON_SPACING;
-    column.padding = {Theme::MARGIN, 30.0f, Theme::MARGIN, 60.0f};
-    auto& scroll = page.AddBehaviour<engine::ScrollView>();
-    scroll.content = &content;
+    engine::UiRect& content = PageLayout::ScrollingColumn(
+        page, "Buttons", {Theme::MARGIN, 30.0f, Theme::MARGIN, 60.0f}, BUTTON_SPACING);
     CheatsMenuUI& ui = page.AddBehaviour<CheatsMenuUI>();
     ui.container = &content.gameObject();
     return ui;

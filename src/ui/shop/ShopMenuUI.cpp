@@ -19,6 +19,7 @@
 #include "services/SoundManager.h"
 #include "ui/menu/ContentSprites.h"
 #include "ui/menu/MenuServices.h"
+#include "ui/menu/PageLayout.h"
 #include "widgets/LocalizationText.h"
 #include "widgets/Theme.h"
 #include "widgets/TransformExtensions.h"
@@ -218,20 +219,8 @@ bool HasBit(BadgeRefreshType value, BadgeRefreshType bit) {
 }  // namespace
 
 MenuBaseUI& BuildShopPage(engine::GameObject& page) {
-    page.AddBehaviour<engine::RectMask>();
-    Theme::Picture(page, engine::SpriteSheet::WHITE, engine::Color(0.0f));  // takes the drags
-    engine::UiRect& content = engine::CreateElement(page, "Content");
-    content.anchorMin = {0.0f, 0.0f};
-    content.anchorMax = {1.0f, 0.0f};
-    content.pivot = {0.5f, 0.0f};
-    content.sizeDelta = {0.0f, 0.0f};
-    auto& column = content.gameObject().AddBehaviour<engine::LinearLayout>();
-    column.fitContent = true;
-    column.spacing = SECTION_GAP;
-    column.padding = {Theme::MARGIN, 20.0f, Theme::MARGIN, 60.0f};
-    auto& scroll = page.AddBehaviour<engine::ScrollView>();
-    scroll.content = &content;
-
+    engine::UiRect& content = PageLayout::ScrollingColumn(
+        page, "Content", {Theme::MARGIN, 20.0f, Theme::MARGIN, 60.0f}, SECTION_GAP);
     engine::LayoutGroup* unused = nullptr;
     ShopMenuUI& ui = page.AddBehaviour<ShopMenuUI>();
     ui.offersContainer = &BuildSection(content.gameObject(), "Offers", "str_shop_offers", unused, false);
@@ -247,40 +236,32 @@ MenuBaseUI& BuildShopPage(engine::GameObject& page) {
 
 void ShopItemBase::Init(Contexts&, const LibraryData&, const LibShopItem&) {}
 
-void ShopItemGold::OnCreate() {
+void ShopItemPack::OnCreate() {
     button->onClick.AddListener([this] { OnBuy(); });
 }
 
-void ShopItemGold::Init(Contexts&, const LibraryData& ld, const LibShopItem& offer) {
+void ShopItemPack::Init(Contexts&, const LibraryData& ld, const LibShopItem& offer) {
     sku = ld.GetSku(offer.skuId);
-    ShowSprite(*icon, offer.icon);
     nameText->Text(offer.title);
     priceText->text = PriceOf(sku);
     goldText->text = std::to_string(engine::TruncateToInt(Parameter(offer, 0)));
 }
 
-void ShopItemGold::OnBuy() {
+void ShopItemPack::OnBuy() {
     IapManager* store = IapManager::Instance();
     if (store != nullptr && sku != nullptr) store->Purchase(*sku);
 }
 
-void ShopItemStart::OnCreate() {
-    button->onClick.AddListener([this] { OnBuy(); });
+void ShopItemGold::Init(Contexts& contexts, const LibraryData& ld, const LibShopItem& offer) {
+    ShopItemPack::Init(contexts, ld, offer);
+    ShowSprite(*icon, offer.icon);
 }
 
-void ShopItemStart::Init(Contexts&, const LibraryData& ld, const LibShopItem& offer) {
-    sku = ld.GetSku(offer.skuId);
+void ShopItemStart::Init(Contexts& contexts, const LibraryData& ld, const LibShopItem& offer) {
+    ShopItemPack::Init(contexts, ld, offer);
     const LibItem* item = ld.GetItem(engine::TruncateToInt(Parameter(offer, 1)));
     ShowSprite(*itemIcon, item != nullptr ? item->icon : 0);
-    nameText->Text(offer.title);
-    priceText->text = PriceOf(sku);
-    goldText->text = std::to_string(engine::TruncateToInt(Parameter(offer, 0)));
     reviveCountText->text = std::to_string(engine::TruncateToInt(Parameter(offer, 2)));
-}
-
-void ShopItemStart::OnBuy() {
-    IapManager* store = IapManager::Instance();
-    if (store != nullptr && sku != nullptr) store->Purchase(*sku);
 }
 
 void ShopItemTimeReward::OnCreate() {
@@ -376,6 +357,7 @@ void ShopMenuUI::OnDisable() {
 void ShopMenuUI::Init(Contexts& contexts) {
     _contexts = &contexts;
     Refresh(true, true, true);
+    PageLayout::ScrollToTop(gameObject());
 }
 
 void ShopMenuUI::OnShopRefresh(GlobalEntity&, bool offers, bool gold, bool timeReward) {

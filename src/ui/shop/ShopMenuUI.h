@@ -34,39 +34,39 @@ public:
     virtual void Init(Contexts& contexts, const LibraryData& ld, const LibShopItem& lib);
 };
 
-/// A gold pack: its icon, name, gold and price.
-class ShopItemGold final : public ShopItemBase {
+/// What the two paid cells share: a name, the gold, the store's price and the button that buys.
+class ShopItemPack : public ShopItemBase {
 public:
     engine::Button* button = nullptr;
     engine::Label* priceText = nullptr;
     LocalizationText* nameText = nullptr;
     engine::Label* goldText = nullptr;
-    engine::UiImage* icon = nullptr;
     const LibSku* sku = nullptr;
 
+    /// The sku, name, price and gold of the offer.
     void Init(Contexts& contexts, const LibraryData& ld, const LibShopItem& lib) override;
+    /// Starts the store's purchase; nothing before the store has started.
     void OnBuy();
 
 protected:
     void OnCreate() override;
 };
 
-/// A start pack: its name, the item it brings, its gold, its free revives and its price.
-class ShopItemStart final : public ShopItemBase {
+/// A gold pack: its icon, name, gold and price.
+class ShopItemGold final : public ShopItemPack {
 public:
-    engine::Button* button = nullptr;
-    engine::Label* priceText = nullptr;
-    LocalizationText* nameText = nullptr;
-    engine::Label* goldText = nullptr;
-    engine::Label* reviveCountText = nullptr;
-    engine::UiImage* itemIcon = nullptr;
-    const LibSku* sku = nullptr;
+    engine::UiImage* icon = nullptr;
 
     void Init(Contexts& contexts, const LibraryData& ld, const LibShopItem& lib) override;
-    void OnBuy();
+};
 
-protected:
-    void OnCreate() override;
+/// A start pack: its name, the item it brings, its gold, its free revives and its price.
+class ShopItemStart final : public ShopItemPack {
+public:
+    engine::Label* reviveCountText = nullptr;
+    engine::UiImage* itemIcon = nullptr;
+
+    void Init(Contexts& contexts, const LibraryData& ld, const LibShopItem& lib) override;
 };
 
 /// The free timed reward: its energy and gold, and the take button, or the countdown to it.

@@ -83,7 +83,7 @@ MenuBaseUI& BuildWorldPage(engine::GameObject& page) {
     engine::UiRect& best = engine::CreateElement(page, "BestRun");
     best.anchorMin = {0.0f, 1.0f};
     best.anchorMax = {1.0f, 1.0f};
-    best.pivot = {0.5f, 1.0f};
+    best.pivot = {0.5f, 0.0f};  // hangs below the pictures
     best.anchoredPosition = {0.0f, -BOTTOM + 10.0f};
     best.sizeDelta = {-2.0f * Theme::MARGIN, 80.0f};
     engine::Label& bestText = Theme::Text(best.gameObject(), "", Theme::BODY_SIZE, Theme::CREAM, 0.0f);
