@@ -28,7 +28,7 @@
 #include "ecs/state/ProgressEventSystems.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
-#include "presentation/EffectSystem.h"
+#include "presentation/effects/EffectSystem.h"
 #include "presentation/VisibilitySystems.h"
 #include "presentation/camera/CameraSystems.h"
 #include "profile/systems/EnergySystem.h"
@@ -53,12 +53,13 @@ CombatServices MakeCombatServices(const SystemServices& services) {
 
 }  // namespace
 
-AllSystems::AllSystems(Contexts& contexts, const SystemServices& services)
+AllSystems::AllSystems(Contexts& contexts, const SystemServices& services, TutorialScreens tutorialScreens)
     : _combat(MakeCombatServices(services)) {
     engine::World& world = services.world;
     auto add = [this](std::unique_ptr<engine::ISystem> system) { Add(std::move(system)); };
 
     add(std::make_unique<ProfileSystem>(contexts));
+    add(std::make_unique<TutorialSystem>(contexts, services.saveFile, tutorialScreens));
     add(std::make_unique<ShopSystem>(contexts, services.saveFile, services.clock));
     add(std::make_unique<EnergySystem>(contexts, services.saveFile, services.clock));
     add(std::make_unique<TimeSystem>(contexts, world));

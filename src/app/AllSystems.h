@@ -3,13 +3,11 @@
 /// which it runs — the profile's upkeep, the game clock, the run's state machine, the room
 /// builder, the battle, the view spawning, the change events and the clean-up. Built once at
 /// start-up, initialised once, then executed and cleaned up once a frame, never torn down.
-///
-/// Not in the list yet: the tutorial script, second after the profile upkeep; it takes its place
-/// when it comes.
 
 #include <functional>
 #include <string_view>
 
+#include "app/TutorialSystem.h"
 #include "battle/combat/CombatServices.h"
 #include "ecs/Contexts.h"
 #include "ecs/Feature.h"
@@ -36,7 +34,9 @@ struct SystemServices {
 
 class AllSystems final : public Feature {
 public:
-    AllSystems(Contexts& contexts, const SystemServices& services);
+    /// The screens are the boot screen's highlight and reward popup, which the tutorial's steps
+    /// open; without them those steps only count as done.
+    AllSystems(Contexts& contexts, const SystemServices& services, TutorialScreens tutorialScreens = {});
 
     /// The battle's hooks into random, sound, the walls and the save file.
     const CombatServices& combatServices() const { return _combat; }

@@ -110,7 +110,8 @@ void BootstrapController::BuildSystems() {
                                 if (SoundManager* sound = SoundManager::Instance()) sound->PlayNamed(clip);
                             }};
     systems = std::make_unique<Feature>("Systems");
-    systems->Add(std::make_unique<AllSystems>(*contexts, services));
+    systems->Add(std::make_unique<AllSystems>(
+        *contexts, services, TutorialScreens{.highlight = ui.tutorial, .reward = ui.rewardPopup}));
 }
 
 void BootstrapController::InitAB() {

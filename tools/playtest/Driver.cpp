@@ -9,6 +9,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
+#include "playtest/BotSight.h"
 #include "playtest/GameState.h"
 
 #include <fmt/format.h>
@@ -125,6 +126,9 @@ void Driver::Run(const std::vector<std::string>& words) {
     } else if (command == "skip") {
         Expect(words, 2, 2, "skip SECONDS");
         _clock.AdvanceSeconds(ParseSeconds(words[1]));
+    } else if (command == "bot") {
+        Expect(words, 2, 2, "bot SECONDS");
+        Bot(ParseSeconds(words[1]));
     } else if (command == "monkey") {
         Expect(words, 2, 2, "monkey SECONDS");
         Monkey(ParseSeconds(words[1]));
@@ -221,6 +225,49 @@ void Driver::Monkey(float seconds) {
         Frames(pause);
         left -= pause + 4;
     }
+    _down = false;
+}
+
+void Driver::Bot(float seconds) {
+    bot::Eyes eyes;
+    bot::Memory memory;
+    engine::TouchQueue& touches = _app.touches();
+    if (_down) touches.Up(FINGER, _finger);  // the bot's finger starts lifted
+    _down = false;
+    const int limit = static_cast<int>(std::lround(seconds / FRAME));
+    for (int frame = 0; frame < limit; ++frame) {
+        const bot::Sight sight = eyes.Look(Contexts::sharedInstance(), _app.world());
+        const bot::Action action = bot::Decide(sight, memory);
+        switch (action.kind) {
+            case bot::Action::Kind::DONE:
+                return;
+            case bot::Action::Kind::TAP:
+                touches.Down(FINGER, action.point);
+                Frames(1);
+                ++frame;
+                touches.Up(FINGER, action.point);
+                break;
+            case bot::Action::Kind::STEER:
+                if (!_down) {
+                    _finger = sight.joystick;
+                    touches.Down(FINGER, _finger);
+                    _down = true;
+                    Frames(1);
+                    ++frame;
+                }
+                _finger = action.point;
+                touches.Move(FINGER, _finger);
+                break;
+            case bot::Action::Kind::LET_GO:
+                if (_down) touches.Up(FINGER, _finger);
+                _down = false;
+                break;
+            case bot::Action::Kind::WAIT:
+                break;
+        }
+        Frames(1);
+    }
+    if (_down) touches.Up(FINGER, _finger);
     _down = false;
 }
 

@@ -38,6 +38,8 @@ private:
     void Until(const std::string& key, const std::string& value, float seconds);
     void Tap(const std::string& path);
     void Monkey(float seconds);
+    /// Plays until the run it took part in has ended and the main menu shows, or the time is up.
+    void Bot(float seconds);
     void PrintState();
     void PrintControls();
 

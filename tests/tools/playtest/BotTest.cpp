@@ -1,0 +1,155 @@
+// The playtest bot's choices on sights made by hand: which touch it answers a screen with, and
+// which way it walks in a room.
+
+#include "playtest/Bot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace bot {
+namespace {
+
+using Kind = Action::Kind;
+
+Sight Screen(std::string scene, std::vector<std::string> paths, bool popup = false) {
+    Sight sight;
+    sight.scene = std::move(scene);
+    sight.popupOpen = popup;
+    float y = 100.0f;
+    for (std::string& path : paths) sight.controls.push_back({std::move(path), {270.0f, y += 50.0f}});
+    return sight;
+}
+
+Sight Room(std::vector<engine::Vec2> enemies, std::vector<Shot> shots = {}) {
+    Sight sight;
+    sight.scene = "DUNGEON";
+    sight.levelState = "BATTLE";
+    sight.inRoom = true;
+    sight.hero = {0.0f, 3.0f};
+    sight.enemies = std::move(enemies);
+    sight.shots = std::move(shots);
+    sight.joystick = {270.0f, 700.0f};
+    sight.joystickReach = 100.0f;
+    return sight;
+}
+
+/// The path of the control the bot taps, or what it does instead.
+std::string Tapped(const Sight& sight, Memory memory = {}) {
+    const Action action = Decide(sight, memory);
+    if (action.kind == Kind::DONE) return "done";
+    if (action.kind != Kind::TAP) return "nothing";
+    if (sight.highlight && action.point == *sight.highlight) return "highlight";
+    for (const Control& control : sight.controls)
+        if (control.at == action.point) return control.path;
+    return "elsewhere";
+}
+
+TEST(BotTest, ScreensAreAnsweredAsAPlayerWould) {
+    Sight highlighted = Screen("MAIN_MENU", {"Tabs/World", "Tabs/Equipment"}, true);
+    highlighted.highlight = engine::Vec2(40.0f, 900.0f);
+    Sight loading = Screen("START", {"Start/Play"});
+    loading.loading = true;
+    Memory afterRun{.playedRun = true};
+    struct Case {
+        const char* what;
+        Sight sight;
+        std::string tapped;
+        Memory memory = {};
+    };
+    const std::vector<Case> cases = {
+        {"the start screen's play", Screen("START", {"Start/Settings", "Start/Play"}), "Start/Play"},
+        {"nothing while loading", loading, "nothing"},
+        {"the world's play", Screen("MAIN_MENU", {"Tabs/World", "World/Play"}), "World/Play"},
+        {"the world tab, to find play", Screen("MAIN_MENU", {"Tabs/Shop", "Tabs/World"}), "Tabs/World"},
+        {"done, back from its run", Screen("MAIN_MENU", {"World/Play"}), "done", afterRun},
+        {"the highlight before anything", highlighted, "highlight"},
+        {"a reward taken", Screen("MAIN_MENU", {"RewardPopup/Background", "RewardPopup/Window/Take"}, true),
+         "RewardPopup/Window/Take"},
+        {"a free revive over the video",
+         Screen("DUNGEON", {"Revive/Background", "Revive/Close", "Revive/Revive", "Revive/FreeRevive"}, true),
+         "Revive/FreeRevive"},
+        {"giving up, with no revive but a video",
+         Screen("DUNGEON", {"Revive/Background", "Revive/Revive", "Revive/Close"}, true), "Revive/Close"},
+        {"the pause's continue, not its exit", Screen("DUNGEON", {"Pause/Exit", "Pause/Continue"}, true),
+         "Pause/Continue"},
+        {"the first upgrade offered", Screen("DUNGEON", {"Upgrade/Card0", "Upgrade/Card1"}, true),
+         "Upgrade/Card0"},
+        {"a continued run accepted", Screen("MAIN_MENU", {"Dialog/Cancel", "Dialog/Accept"}, true),
+         "Dialog/Accept"},
+        {"a popup with nothing to answer", Screen("DUNGEON", {"Pause/Exit", "Pause/Background"}, true),
+         "nothing"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Tapped(c.sight, c.memory), c.tapped) << c.what;
+}
+
+TEST(BotTest, AfterATapItWaitsForTheScreenToAnswer) {
+    Memory memory;
+    const Sight start = Screen("START", {"Start/Play"});
+    ASSERT_EQ(Decide(start, memory).kind, Kind::TAP);
+    int waited = 0;
+    while (Decide(start, memory).kind == Kind::WAIT) ++waited;
+    EXPECT_GT(waited, 5) << "a second tap while the first is answered would start two things";
+}
+
+TEST(BotTest, ItLetsGoOfTheJoystickBeforeAnythingElse) {
+    Memory memory;
+    Sight room = Room({{0.0f, 3.5f}});  // an enemy on top of the hero: walk away
+    const Action steer = Decide(room, memory);
+    ASSERT_EQ(steer.kind, Kind::STEER);
+    EXPECT_EQ(steer.direction, engine::Vec2(0.0f, -1.0f));
+    EXPECT_EQ(steer.point, engine::Vec2(270.0f, 800.0f)) << "down the room is down the screen";
+    EXPECT_TRUE(memory.playedRun);
+
+    Sight upgrade = Screen("DUNGEON", {"Upgrade/Card0"}, true);
+    upgrade.levelState = "UPGRADE";
+    EXPECT_EQ(Decide(upgrade, memory).kind, Kind::LET_GO);
+    EXPECT_EQ(Decide(upgrade, memory).kind, Kind::TAP);
+
+    // Standing still is letting go too.
+    memory = {};
+    ASSERT_EQ(Decide(room, memory).kind, Kind::STEER);
+    EXPECT_EQ(Decide(Room({{0.0f, 8.0f}}), memory).kind, Kind::LET_GO);
+}
+
+TEST(BotTest, ItKeepsItsDistanceDodgesShotsAndLeavesByTheDoor) {
+    const engine::Vec2 up(0.0f, 1.0f);
+    const engine::Vec2 left(-1.0f, 0.0f);
+    Sight far = Room({{0.0f, 12.0f}});
+    far.enemyRoute = {{0.0f, 3.1f}, {-1.0f, 3.0f}, {-1.0f, 4.0f}};  // its first cell already reached
+    Sight crossfire = Room({{0.0f, 7.0f}}, {{.at = {-2.0f, 2.5f}, .velocity = {5.0f, 0.0f}}});
+    Sight passed = Room({{0.0f, 7.0f}}, {{.at = {1.0f, 3.0f}, .velocity = {5.0f, 0.0f}}});
+    Sight puddle = Room({{0.0f, 7.0f}}, {{.at = {0.0f, 2.0f}}});
+    Sight cleared = Room({});
+    cleared.levelState = "POST_BATTLE";
+    Sight open = cleared;
+    open.doorOpen = true;
+    open.doorRoute = {{-1.0f, 3.0f}, {-1.0f, 4.0f}};
+    Sight atDoor = open;
+    atDoor.doorRoute.clear();
+    struct Case {
+        const char* what;
+        Sight sight;
+        engine::Vec2 direction;
+    };
+    const std::vector<Case> cases = {
+        {"still, within throwing range", Room({{0.0f, 7.0f}}), {0.0f, 0.0f}},
+        {"back from an enemy too close", Room({{1.0f, 3.0f}}), left},
+        {"toward a far enemy, around what stands between", far, left},
+        {"out of a shot's line, to the side it is already on", crossfire, up},
+        {"not bothered by a shot that has flown past", passed, {0.0f, 0.0f}},
+        {"off a puddle", puddle, up},
+        {"waiting for the door", cleared, {0.0f, 0.0f}},
+        {"along the way to the open door", open, left},
+        {"through the door, which lies straight up", atDoor, up},
+    };
+    for (const Case& c : cases) {
+        const engine::Vec2 direction = Steering(c.sight);
+        EXPECT_NEAR(direction.x, c.direction.x, 1e-4f) << c.what;
+        EXPECT_NEAR(direction.y, c.direction.y, 1e-4f) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace bot

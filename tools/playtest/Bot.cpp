@@ -1,0 +1,176 @@
+#include "playtest/Bot.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace bot {
+namespace {
+
+constexpr int TAP_PAUSE = 20;              // frames after a tap, for the screen to answer
+constexpr float KEEP_NEAR = 2.5f;          // world units: closer than this, back away from an enemy
+constexpr float KEEP_FAR = 6.5f;           // farther than this, close in on the nearest enemy
+constexpr float DODGE_RADIUS = 3.0f;       // shots nearer than this are stepped away from
+constexpr float DODGE_WEIGHT = 2.5f;       // how much a close shot outweighs the way to go
+constexpr float WAYPOINT_REACHED = 0.35f;  // world units from a waypoint's centre
+constexpr float STAND_STILL = 0.2f;        // a wish to move weaker than this is no move at all
+
+/// Parts of a control's path that give up or leave; tapped only when nothing else is offered.
+constexpr std::array LAST_RESORT{"Close", "Cancel", "No"};
+/// Never tapped by the bot: they end the run, pause it, or cost a video it need not watch.
+constexpr std::array NEVER{"Exit",  "Quit",  "Back",   "Background", "Backdrop",
+                           "Shade", "Video", "Revive", "Skip"};
+
+std::string_view LastPart(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+/// The control whose path is `suffix` or ends with "/" + `suffix`.
+const Control* Find(const std::vector<Control>& controls, std::string_view suffix) {
+    for (const Control& control : controls) {
+        const std::string_view path = control.path;
+        if (path == suffix) return &control;
+        if (path.size() > suffix.size() && path.ends_with(suffix) &&
+            path[path.size() - suffix.size() - 1] == '/')
+            return &control;
+    }
+    return nullptr;
+}
+
+template <std::size_t N>
+bool NamedAmong(std::string_view name, const std::array<const char*, N>& names) {
+    return std::ranges::any_of(names, [&](const char* listed) { return name == listed; });
+}
+
+/// The answer to an open popup: the first preferred name, else any control that neither gives up
+/// nor leaves, else a way to give up.
+const Control* PopupAnswer(const std::vector<Control>& controls) {
+    for (const std::string& name : PopupPreference()) {
+        for (const Control& control : controls)
+            if (LastPart(control.path) == name) return &control;
+    }
+    for (const Control& control : controls) {
+        const std::string_view name = LastPart(control.path);
+        if (!NamedAmong(name, NEVER) && !NamedAmong(name, LAST_RESORT)) return &control;
+    }
+    for (const Control& control : controls)
+        if (NamedAmong(LastPart(control.path), LAST_RESORT)) return &control;
+    return nullptr;
+}
+
+engine::Vec2 Toward(engine::Vec2 from, const std::vector<engine::Vec2>& route) {
+    for (engine::Vec2 waypoint : route) {
+        if (glm::distance(from, waypoint) > WAYPOINT_REACHED) return waypoint - from;
+    }
+    return engine::Vec2(0.0f);
+}
+
+engine::Vec2 Unit(engine::Vec2 v) {
+    const float length = glm::length(v);
+    return length > 0.0f ? v / length : engine::Vec2(0.0f);
+}
+
+/// Away from shots that come at the hero (sideways to their flight), and from those lying still.
+engine::Vec2 Dodge(const Sight& sight) {
+    engine::Vec2 away(0.0f);
+    for (const Shot& shot : sight.shots) {
+        const engine::Vec2 offset = sight.hero - shot.at;
+        const float distance = glm::length(offset);
+        if (distance >= DODGE_RADIUS) continue;
+        const float closeness = 1.0f - distance / DODGE_RADIUS;
+        if (shot.velocity == engine::Vec2(0.0f)) {
+            away += Unit(offset) * closeness;
+            continue;
+        }
+        if (glm::dot(shot.velocity, offset) <= 0.0f) continue;  // flying away already
+        const engine::Vec2 flight = Unit(shot.velocity);
+        engine::Vec2 side(-flight.y, flight.x);
+        if (glm::dot(side, offset) < 0.0f) side = -side;  // the side the hero already leans to
+        away += side * closeness;
+    }
+    return away;
+}
+
+Action Tap(engine::Vec2 at, Memory& memory) {
+    memory.waitFrames = TAP_PAUSE;
+    return {.kind = Action::Kind::TAP, .point = at};
+}
+
+}  // namespace
+
+const std::vector<std::string>& PopupPreference() {
+    static const std::vector<std::string> names = {"Take",    "FreeRevive", "Ok",  "Continue", "Claim",
+                                                   "Collect", "Accept",     "Yes", "Next"};
+    return names;
+}
+
+engine::Vec2 Steering(const Sight& sight) {
+    engine::Vec2 goal(0.0f);
+    if (sight.enemies.empty()) {
+        if (sight.doorOpen) {
+            // Past the last waypoint the door's trigger lies straight up, beyond the wall's gap.
+            goal = sight.doorRoute.empty() ? engine::Vec2(0.0f, 1.0f)
+                                           : Unit(Toward(sight.hero, sight.doorRoute));
+            if (goal == engine::Vec2(0.0f)) goal = {0.0f, 1.0f};
+        }
+    } else {
+        const auto nearest = std::ranges::min_element(
+            sight.enemies, {}, [&](engine::Vec2 enemy) { return glm::distance(sight.hero, enemy); });
+        const float distance = glm::distance(sight.hero, *nearest);
+        if (distance < KEEP_NEAR)
+            goal = Unit(sight.hero - *nearest);
+        else if (distance > KEEP_FAR)
+            goal = Unit(Toward(sight.hero, sight.enemyRoute));
+    }
+    const engine::Vec2 wish = goal + DODGE_WEIGHT * Dodge(sight);
+    return glm::length(wish) < STAND_STILL ? engine::Vec2(0.0f) : Unit(wish);
+}
+
+Action Decide(const Sight& sight, Memory& memory) {
+    const bool battle = sight.levelState == "BATTLE" || sight.levelState == "POST_BATTLE";
+    const bool letGoFirst =
+        memory.steering && (sight.loading || sight.highlight || sight.popupOpen || !sight.inRoom || !battle);
+    if (letGoFirst) {
+        memory.steering = false;
+        return {.kind = Action::Kind::LET_GO};
+    }
+    if (memory.waitFrames > 0) {
+        --memory.waitFrames;
+        return {};
+    }
+    if (sight.loading) return {};
+    if (sight.highlight) return Tap(*sight.highlight, memory);
+    if (sight.popupOpen) {
+        const Control* answer = PopupAnswer(sight.controls);
+        return answer != nullptr ? Tap(answer->at, memory) : Action{};
+    }
+    if (sight.scene == "START") {
+        const Control* play = Find(sight.controls, "Start/Play");
+        return play != nullptr ? Tap(play->at, memory) : Action{};
+    }
+    if (sight.scene == "MAIN_MENU") {
+        if (memory.playedRun) return {.kind = Action::Kind::DONE};
+        if (const Control* play = Find(sight.controls, "World/Play")) return Tap(play->at, memory);
+        const Control* world = Find(sight.controls, "Tabs/World");
+        return world != nullptr ? Tap(world->at, memory) : Action{};
+    }
+    if (!sight.inRoom || !battle) return {};
+
+    memory.playedRun = true;
+    const engine::Vec2 direction = Steering(sight);
+    if (direction == engine::Vec2(0.0f)) {
+        if (!memory.steering) return {};
+        memory.steering = false;
+        return {.kind = Action::Kind::LET_GO};
+    }
+    memory.steering = true;
+    // Screen y grows downward, the room's y upward.
+    const engine::Vec2 finger =
+        sight.joystick + sight.joystickReach * engine::Vec2(direction.x, -direction.y);
+    return {.kind = Action::Kind::STEER, .point = finger, .direction = direction};
+}
+
+}  // namespace bot

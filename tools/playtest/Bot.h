@@ -1,0 +1,79 @@
+#pragma once
+// The driver's player: it looks at the game once a frame and answers with one touch, as a decent
+// player would. It starts a run from the start or the world screen, taps every tutorial
+// highlight, answers popups, keeps its distance from enemies, steps out of the way of shots and
+// walks through the open door. It reads the world freely but acts only by touches; its choice
+// is a pure function of what it sees and of its own memory, so it is tested without a screen.
+
+#include "engine/core/Math.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bot {
+
+/// A control a touch would reach now: its path and its middle, in screen pixels.
+struct Control {
+    std::string path;
+    engine::Vec2 at{0.0f};
+};
+
+/// A shot in flight, in world units.
+struct Shot {
+    engine::Vec2 at{0.0f};
+    engine::Vec2 velocity{0.0f};  // world units a second; zero for a shot that lies still
+};
+
+/// What the bot sees in one frame. Screen points are pixels from the top left; world points are
+/// the room's (x across, y up the screen).
+struct Sight {
+    std::string scene = "NONE";             // as `state` names it
+    std::string levelState = "NONE";        // as `state` names it
+    bool loading = false;                   // the loading overlay is in any phase
+    bool popupOpen = false;                 // a popup other than the loading and waiting overlays
+    std::vector<Control> controls;          // reachable now
+    std::optional<engine::Vec2> highlight;  // the tutorial highlight's button, when shown
+
+    bool inRoom = false;
+    engine::Vec2 hero{0.0f};
+    std::vector<engine::Vec2> enemies;  // living ones
+    std::vector<Shot> shots;
+    /// Waypoints from the hero's cell to the door's, around walls, water and traps; the first is
+    /// the next cell to reach. Empty when the door can't be reached or is the hero's own cell.
+    std::vector<engine::Vec2> doorRoute;
+    /// The same toward the nearest enemy.
+    std::vector<engine::Vec2> enemyRoute;
+    bool doorOpen = false;
+    engine::Vec2 joystick{0.0f};  // where a finger starts a drag, pixels
+    float joystickReach = 60.0f;  // pixels the finger moves from there to push the knob fully
+};
+
+/// One touch, or none.
+struct Action {
+    enum class Kind { WAIT, TAP, STEER, LET_GO, DONE };
+    Kind kind = Kind::WAIT;
+    engine::Vec2 point{0.0f};      // TAP: where; STEER: where the finger goes, pixels
+    engine::Vec2 direction{0.0f};  // STEER: the world direction pushed
+
+    bool operator==(const Action&) const = default;
+};
+
+/// What the bot remembers between frames.
+struct Memory {
+    bool steering = false;   // its finger is down on the joystick
+    bool playedRun = false;  // it has been in a room
+    int waitFrames = 0;      // frames left before it acts again, after a tap
+};
+
+/// Names of the last part of a control's path, in the order the bot prefers them when a popup
+/// asks for an answer. Anything that gives up the run or leaves it comes last, if at all.
+const std::vector<std::string>& PopupPreference();
+
+/// The bot's answer to one frame. Updates the memory.
+Action Decide(const Sight& sight, Memory& memory);
+
+/// The world direction the hero should walk in a room; zero to stand still.
+engine::Vec2 Steering(const Sight& sight);
+
+}  // namespace bot
