@@ -13,24 +13,25 @@
 
 #include <random>
 
-MenuTest::MenuTest() {
+MenuFixture::MenuFixture() {
     std::random_device random;
     data = std::filesystem::temp_directory_path() / ("cinderdeep-menu-" + std::to_string(random()));
     std::filesystem::create_directories(data);
 }
 
-MenuTest::~MenuTest() {
+MenuFixture::~MenuFixture() {
     app.reset();
     std::filesystem::remove_all(data);
 }
 
-void MenuTest::Start(const std::function<void(ProfileContext&)>& change, bool cheats) {
+void MenuFixture::Start(const std::function<void(ProfileContext&)>& change, bool cheats) {
     app.reset();
     Contexts::sharedInstance(std::make_unique<Contexts>());
     ApplicationOptions options;
     options.dataDir = data;
     options.resources = CINDERDEEP_RESOURCES;
-    options.window = false;
+    options.window = draws;
+    options.size = screen;
     options.sound = false;
     options.seed = 1;
     options.clock = &clock;
@@ -51,7 +52,7 @@ void MenuTest::Start(const std::function<void(ProfileContext&)>& change, bool ch
     Run(1.0f);  // the loading overlay uncovers the menu
 }
 
-void MenuTest::Run(float seconds) {
+void MenuFixture::Run(float seconds) {
     const int frames = std::max(1, static_cast<int>(std::lround(seconds / FRAME)));
     for (int i = 0; i < frames; ++i) {
         clock.AdvanceSeconds(FRAME);
@@ -59,11 +60,11 @@ void MenuTest::Run(float seconds) {
     }
 }
 
-engine::Selectable* MenuTest::Control(std::string_view path) {
+engine::Selectable* MenuFixture::Control(std::string_view path) {
     return engine::Controls::Find(app->world(), path);
 }
 
-void MenuTest::Tap(std::string_view path) {
+void MenuFixture::Tap(std::string_view path) {
     engine::Selectable* control = Control(path);
     ASSERT_NE(control, nullptr) << path;
     const engine::Vec2 at = control->gameObject().Get<engine::UiRect>()->ScreenCenter();
@@ -73,7 +74,7 @@ void MenuTest::Tap(std::string_view path) {
     Run(FRAME);
 }
 
-void MenuTest::TapTwice(std::string_view path) {
+void MenuFixture::TapTwice(std::string_view path) {
     engine::Selectable* control = Control(path);
     ASSERT_NE(control, nullptr) << path;
     const engine::Vec2 at = control->gameObject().Get<engine::UiRect>()->ScreenCenter();
@@ -85,7 +86,7 @@ void MenuTest::TapTwice(std::string_view path) {
     Run(FRAME);
 }
 
-void MenuTest::Reveal(std::string_view path) {
+void MenuFixture::Reveal(std::string_view path) {
     constexpr int MAX_DRAGS = 8;
     constexpr float STEP = 40.0f;  // pixels a frame
     for (int drag = 0; drag < MAX_DRAGS; ++drag) {
@@ -108,7 +109,7 @@ void MenuTest::Reveal(std::string_view path) {
     FAIL() << path << " never came under a finger";
 }
 
-engine::GameObject* MenuTest::Find(std::string_view path) {
+engine::GameObject* MenuFixture::Find(std::string_view path) {
     engine::Scene* scene = app->world().FindScene("MainMenu");
     if (scene == nullptr) return nullptr;
     for (std::size_t i = 0; i < scene->rootCount(); ++i) {
@@ -118,13 +119,13 @@ engine::GameObject* MenuTest::Find(std::string_view path) {
     return nullptr;
 }
 
-std::string MenuTest::TextAt(std::string_view path) {
+std::string MenuFixture::TextAt(std::string_view path) {
     engine::GameObject* object = Find(path);
     return object != nullptr ? engine::Controls::TextOf(*object)
                              : std::string("<none: ") + std::string(path) + ">";
 }
 
-MainMenuUI& MenuTest::menu() {
+MainMenuUI& MenuFixture::menu() {
     engine::Scene* scene = app->world().FindScene("MainMenu");
     return *dynamic_cast<MainMenuController&>(*scene->controller()).ui;
 }

@@ -23,12 +23,12 @@ class Label;
 class Selectable;
 }  // namespace engine
 
-class MenuTest : public ::testing::Test {
-protected:
+class MenuFixture {
+public:
     static constexpr float FRAME = Application::FRAME_SECONDS;
 
-    MenuTest();
-    ~MenuTest() override;
+    MenuFixture();
+    ~MenuFixture();
 
     /// A new program on the same data folder, past its first start, opened on the main menu;
     /// `change` edits the profile as loaded, before the menu opens.
@@ -58,9 +58,17 @@ protected:
     int energy() { return profile().energy()->value; }
     int gold() { return profile().gold()->value; }
 
+    /// Screen size in pixels; drawn off screen (for shots) when draws.
+    glm::ivec2 screen{540, 960};
+    bool draws = false;
     /// Start marks the tutorial's gold as taken, so that its popup does not cover the menu.
     bool settleTutorialReward = true;
     engine::ManualClock clock{*engine::ParseIsoTicks("2026-01-05T10:00:00")};
     std::filesystem::path data;
     std::unique_ptr<Application> app;
+};
+
+class MenuTest : public MenuFixture, public ::testing::Test {
+protected:
+    using MenuFixture::Run;  // not the test's own
 };

@@ -2,6 +2,8 @@
 // shapes, empty and full, saved beside the build for a look. Each shot must show the controls a
 // thumb needs, reachable and with their texts.
 
+#include "MenuFixture.h"
+
 #include "app/Application.h"
 #include "ecs/Contexts.h"
 #include "ecs/state/GlobalComponents.h"
@@ -17,11 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 
 namespace {
 
-constexpr float FRAME = Application::FRAME_SECONDS;
 constexpr float THUMB = 96.0f;  // canvas units: the smallest control a thumb hits surely
 
 struct Shape {
@@ -29,50 +29,18 @@ struct Shape {
     glm::ivec2 size;
 };
 
-class MenuShot : public ::testing::TestWithParam<Shape> {
+class MenuShot : public MenuFixture, public ::testing::TestWithParam<Shape> {
 protected:
+    using MenuFixture::Run;
     MenuShot() {
-        std::random_device random;
-        data = std::filesystem::temp_directory_path() / ("cinderdeep-menushots-" + std::to_string(random()));
-        std::filesystem::create_directories(data);
+        screen = GetParam().size;
+        draws = true;
     }
-    ~MenuShot() override {
-        app.reset();
-        std::filesystem::remove_all(data);
-    }
-    void Start(const std::function<void(ProfileContext&)>& change = {}) {
-        app.reset();
-        Contexts::sharedInstance(std::make_unique<Contexts>());
-        ApplicationOptions options;
-        options.dataDir = data;
-        options.resources = CINDERDEEP_RESOURCES;
-        options.size = GetParam().size;
-        options.cheats = true;
-        options.sound = false;
-        options.seed = 1;
-        options.clock = &clock;
-        app = std::make_unique<Application>(options);
-        ProfileContext& profile = Contexts::sharedInstance().profile();
-        profile.tutorial()->firstStart = false;
-        profile.tutorial()->reward = true;
-        if (change) change(profile);
-        Run(1.0f);
-        Tap("EnumPopup/Window/List/Item1");  // the A/B pick of a tester's start
-        Run(2.5f);
-    }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / FRAME); ++i) {
-            clock.AdvanceSeconds(FRAME);
-            app->Frame(FRAME);
-        }
-    }
-    void Tap(const char* path) {
-        engine::Selectable* control = engine::Controls::Find(app->world(), path);
-        ASSERT_NE(control, nullptr) << path;
-        const engine::Vec2 at = control->gameObject().Get<engine::UiRect>()->ScreenCenter();
-        app->touches().Down(0, at);
-        Run(FRAME);
-        app->touches().Up(0, at);
+    /// A tester's start (the cheats tab shown) on the menu.
+    void Open(const std::function<void(ProfileContext&)>& change = {}) { Start(change, true); }
+    /// Taps the control and lets its popup or page settle.
+    void Press(std::string_view path) {
+        Tap(path);
         Run(0.6f);
     }
     /// Saves the screen; every listed text must be on a reachable control at least a thumb big.
@@ -92,30 +60,26 @@ protected:
             EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << what << " lacks " << text;
         }
     }
-
-    engine::ManualClock clock{*engine::ParseIsoTicks("2026-01-05T10:00:00")};
-    std::filesystem::path data;
-    std::unique_ptr<Application> app;
 };
 
 }  // namespace
 
 TEST_P(MenuShot, EveryTabEmptyAndFull) {
-    Start();
+    Open();
     Shot("world", {"Play", "Shop", "Gear", "World", "Talents", "Cheats"});
-    Tap("World/Arrows/Next");
+    Press("World/Arrows/Next");
     Shot("world-last", {"<"});
-    Tap("Tabs/Shop");
+    Press("Tabs/Shop");
     Shot("shop", {"Shop", "World"});
-    Tap("Tabs/Cheats");
+    Press("Tabs/Cheats");
     Shot("cheats", {"Reset progress", "Restore energy"});
-    Tap("Tabs/Talents");
+    Press("Tabs/Talents");
     Shot("talents", {});
-    Tap("Tabs/Equipment");
+    Press("Tabs/Equipment");
     Shot("equipment", {});
 
     // Full: every dungeon open, a purse and a bag full of everything, the timed reward taken.
-    Start([this](ProfileContext& profile) {
+    Open([this](ProfileContext& profile) {
         profile.dungeons()->progress = 100;
         profile.ReplaceGold(1234567);
         profile.ReplaceCrystal(9876);
@@ -127,16 +91,16 @@ TEST_P(MenuShot, EveryTabEmptyAndFull) {
         }
     });
     Shot("world-full", {"Play"});
-    Tap("Tabs/Shop");
+    Press("Tabs/Shop");
     Shot("shop-taken", {});
 }
 
 TEST_P(MenuShot, Popups) {
-    Start([](ProfileContext& profile) { profile.ReplaceEnergy(3, 0); });
-    Tap("Currency/Energy");
+    Open([](ProfileContext& profile) { profile.ReplaceEnergy(3, 0); });
+    Press("Currency/Energy");
     Shot("energy-popup", {"Watch", "X"});
-    Tap("AddEnergyPopup/Window/Close");
-    Start([](ProfileContext& profile) { profile.tutorial()->reward = false; });
+    Press("AddEnergyPopup/Window/Close");
+    Open([](ProfileContext& profile) { profile.tutorial()->reward = false; });
     Shot("congratulations", {"Take"});
 }
 
