@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/platform/SdlImages.h"
 #include "engine/render/SpriteIndex.h"
 #include "engine/ui/Ui.h"
+#include "ui/menu/MenuServices.h"
 
 const engine::UiSprite* ContentSprites::Find(int spriteHash) {
     if (!_loaded) Load();
@@ -17,7 +17,8 @@ void ContentSprites::Load() {
     _loaded = true;
     const engine::SpriteSheet* uiSheet = engine::Ui::Of(_world).sprites();
     const engine::Resources* resources = _world.resources();
-    if (uiSheet == nullptr || resources == nullptr) return;  // nothing is drawn
+    engine::ImageDecoder* decoder = MenuServices::Of(_world).decoder;
+    if (uiSheet == nullptr || resources == nullptr || decoder == nullptr) return;  // nothing is drawn
     std::string error;
     std::optional<std::string> index = resources->Read(INDEX, &error);
     if (!index) {
@@ -38,6 +39,5 @@ void ContentSprites::Load() {
         sprites.push_back({entry.name, std::move(*svg), engine::Vec2(entry.size), border});
         _names.emplace(entry.hash, entry.name);
     }
-    engine::SdlImageDecoder decoder;
-    _sheet = std::make_unique<engine::SpriteSheet>(sprites, decoder, uiSheet->pixelsPerUnit());
+    _sheet = std::make_unique<engine::SpriteSheet>(sprites, *decoder, uiSheet->pixelsPerUnit());
 }
