@@ -29,6 +29,7 @@
 #include "services/IconCatalogues.h"
 #include "services/SoundManager.h"
 #include "services/local/LocalServices.h"
+#include "ui/menu/MenuServices.h"
 #include "widgets/BootstrapUI.h"
 #include "widgets/RewardPopup.h"
 #include "widgets/StandInPopups.h"
@@ -189,6 +190,10 @@ Application::Application(ApplicationOptions options)
     }
 
     Scenes::Register(*_world, &_pause);
+    MenuServices& menus = MenuServices::Of(*_world);
+    menus.saveFile = &_parts->saveFile;
+    menus.device = _platform.get();
+    menus.decoder = &_parts->decoder;
     BootstrapController::Setup setup{.resources = _parts->resources,
                                      .library = _parts->library,
                                      .saveFile = _parts->saveFile,

@@ -58,4 +58,35 @@ engine::Fadable& FadeGroup(engine::GameObject& on);
 /// A full-screen element.
 engine::UiRect& Cover(engine::GameObject& parent, std::string name);
 
+// The main menu's part of the look: the tab bar, the currency bar, the shop and the world pages.
+
+inline constexpr engine::Color TAB_IDLE = engine::ColorFromHex(0x5A4A86FF);        // a tab at rest
+inline constexpr engine::Color TAB_LOCKED = engine::ColorFromHex(0x3A3352FF);      // a locked tab's face
+inline constexpr engine::Color TAB_LOCKED_INK = engine::ColorFromHex(0x8A83A0FF);  // its icon
+inline constexpr engine::Color TRACK = engine::ColorFromHex(0xD9C8A8FF);           // empty bars, missing art
+inline constexpr engine::Color VEIL = engine::ColorFromHex(0x55506AFF);   // a dungeon not reached yet
+inline constexpr engine::Color SHORT = engine::ColorFromHex(0xFF6B5AFF);  // a cost the player can't pay
+inline constexpr engine::Color OFFER = engine::ColorFromHex(0xFFE6A8FF);  // the start pack's card
+
+inline constexpr float TAB_CAPTION_SIZE = 30.0f;
+
+inline constexpr const char* ICON_SHOP = "IconShop";
+inline constexpr const char* ICON_EQUIPMENT = "IconEquipment";
+inline constexpr const char* ICON_WORLD = "IconWorld";
+inline constexpr const char* ICON_TALENTS = "IconTalents";
+inline constexpr const char* ICON_CHEATS = "IconCheats";
+inline constexpr const char* ICON_LOCK = "IconLock";
+inline constexpr const char* ICON_ENERGY = "IconEnergy";
+inline constexpr const char* ICON_COIN = "IconCoin";
+inline constexpr const char* ICON_CRYSTAL = "IconCrystal";
+inline constexpr const char* ICON_PLUS = "IconPlus";
+inline constexpr const char* ICON_HEART = "IconHeart";
+inline constexpr const char* ICON_CHEST = "IconChest";
+
+/// The sound template of a button's or a tab's click.
+inline constexpr const char* CLICK_SOUND = "ButtonClick";
+
+/// The menu's icons, part of Sprites().
+std::vector<engine::SvgSprite> MenuSprites();
+
 }  // namespace Theme

@@ -1,6 +1,6 @@
 // The item cell: what it shows of an item or an empty slot, and its badge following the profile.
 
-#include "ui/MenuFixture.h"
+#include "ui/ItemScreenFixture.h"
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
@@ -13,7 +13,7 @@
 namespace menu_testing {
 namespace {
 
-class BagItemTest : public MenuTest {
+class BagItemTest : public ItemScreenTest {
 protected:
     BagItemTest() {
         for (const char* name : {"frame_white", "frame_green", "itype_weapon_big"}) AddSprite(icons, name);

@@ -1,7 +1,7 @@
 // The equipment tab: what its slots, grids and stats line show, its lock and badges, and the item
 // popup's actions reaching the tab and the save file.
 
-#include "ui/MenuFixture.h"
+#include "ui/ItemScreenFixture.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -13,7 +13,7 @@
 namespace menu_testing {
 namespace {
 
-class EquipmentMenuTest : public MenuTest {
+class EquipmentMenuTest : public ItemScreenTest {
 protected:
     EquipmentMenuTest() { Build(); }
     void Build() {

@@ -1,7 +1,7 @@
 // The fuse popup: which cells the slots take, what a fuse keeps, pays and hands over, and that it
 // is saved; the result popup's return lines.
 
-#include "ui/MenuFixture.h"
+#include "ui/ItemScreenFixture.h"
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
@@ -15,7 +15,7 @@
 namespace menu_testing {
 namespace {
 
-class FuseTest : public MenuTest {
+class FuseTest : public ItemScreenTest {
 protected:
     FuseTest() { Build(); }
     void Build() { fuse = &FuseController::Build(*canvas, nullptr, nullptr, &saveFile); }

@@ -1,121 +1,131 @@
-#include "ui/MenuFixture.h"
+#include "MenuFixture.h"
 
-#include "ecs/state/GlobalEventSystems.h"
-#include "engine/ui/Canvas.h"
+#include "app/BootstrapController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Ui.h"
-#include "library/LocalizationRecords.h"
-#include "library/StringHash.h"
-#include "profile/save/SaveFile.h"
+#include "engine/ui/UiRect.h"
+#include "ui/menu/MainMenuController.h"
 #include "widgets/TransformExtensions.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <random>
 
-namespace menu_testing {
-namespace {
-
-std::shared_ptr<const LibLocalization> Texts() {
-    auto table = std::make_shared<LibLocalization>();
-    for (auto [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"str_lv", "Lv. {0}"},
-             {"str_level", "Level {0}"},
-             {"str_talent_lock_text", " Unlocks at talent level {0}."},
-             {"str_attack_stat", "Attack"},
-             {"str_max_health_stat", "Health"},
-             {"str_item_desc", "An item."},
-             {"str_talent_desc", "A talent."},
-         })
-        table->strs->push_back(LibLocalizationStr{key, StringHash(key), text});
-    return table;
+MenuFixture::MenuFixture() {
+    std::random_device random;
+    data = std::filesystem::temp_directory_path() / ("cinderdeep-menu-" + std::to_string(random()));
+    std::filesystem::create_directories(data);
 }
 
-}  // namespace
-
-MenuTest::MenuTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "cinderdeep-menu-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    folder = pattern;
-
-    library->globals->equipmentRunUnlock = 1;
-    library->globals->talentsRunUnlock = 2;
-    library->player->attack = 10;
-    library->player->health = 100;
-    for (auto [color, frame] :
-         std::initializer_list<std::pair<ColorType, const char*>>{{ColorType::WHITE, "frame_white"},
-                                                                  {ColorType::GREEN, "frame_green"},
-                                                                  {ColorType::BLUE, "frame_blue"},
-                                                                  {ColorType::PURPLE, "frame_purple"},
-                                                                  {ColorType::YELLOW, "frame_yellow"}})
-        library->colorTypes->push_back(LibColorType{color, StringHash(frame), 0});
-    for (std::optional<LibItem>& item : *library->items) item->description = StringHash("str_item_desc");
-    for (std::optional<LibTalent>& talent : *library->talents)
-        talent->description = StringHash("str_talent_desc");
-    Boot();
+MenuFixture::~MenuFixture() {
+    app.reset();
+    std::filesystem::remove_all(data);
 }
 
-MenuTest::~MenuTest() {
-    world.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-}
-
-void MenuTest::Boot() {
-    // The screens and event systems of the last process go before its contexts.
-    world.reset();
-    _events.reset();
+void MenuFixture::Start(const std::function<void(ProfileContext&)>& change, bool cheats) {
+    app.reset();
     Contexts::sharedInstance(std::make_unique<Contexts>());
-    global().SetLibrary(std::shared_ptr<const LibraryData>(library));
-    global().SetLocalization(Texts());
-    global().SetBadgeRefresh(BadgeRefreshType::NONE);
-    profile().SetSaveEnabled(0);
-    SaveFile file(folder);
-    SaveExtensions::Load(profile(), *library, file, clock);
-    _events = std::make_unique<GlobalEventSystems>(contexts());
-
-    world = std::make_unique<engine::World>(engine::WorldContext{clock, random, nullptr, folder});
-    world->LoadBootScene("Boot");
-    engine::Ui::Of(*world).Screen({540, 960}, {0, 0, 540, 960});
-    canvas = &engine::CreateCanvas(world->bootScene(), "Menu").gameObject();
+    ApplicationOptions options;
+    options.dataDir = data;
+    options.resources = CINDERDEEP_RESOURCES;
+    options.window = draws;
+    options.size = screen;
+    options.sound = false;
+    options.seed = 1;
+    options.clock = &clock;
+    options.cheats = cheats;
+    app = std::make_unique<Application>(options);
+    profile().tutorial()->firstStart = false;
+    if (settleTutorialReward) profile().tutorial()->reward = true;
+    if (change) change(profile());
+    // With cheats the start-up asks for the A/B group first: the first one listed will do.
+    for (int i = 0; i < 600 && scene() != SceneState::MAIN_MENU; ++i) {
+        if (cheats && Control("EnumPopup/Window/List/Item0") != nullptr) {
+            Tap("EnumPopup/Window/List/Item0");
+            continue;
+        }
+        Run(FRAME);
+    }
+    ASSERT_EQ(scene(), SceneState::MAIN_MENU);
+    Run(1.0f);  // the loading overlay uncovers the menu
 }
 
-void MenuTest::Restart() {
-    Boot();
+void MenuFixture::Run(float seconds) {
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds / FRAME)));
+    for (int i = 0; i < frames; ++i) {
+        clock.AdvanceSeconds(FRAME);
+        app->Frame(FRAME);
+    }
 }
 
-void MenuTest::Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(std::lround(seconds / FRAME)); ++i) world->RunFrame(FRAME);
+engine::Selectable* MenuFixture::Control(std::string_view path) {
+    return engine::Controls::Find(app->world(), path);
 }
 
-void MenuTest::DeliverEvents() {
-    _events->Execute();
-    global().badgeRefresh()->value = BadgeRefreshType::NONE;  // as the frame's clean-up leaves it
+void MenuFixture::Tap(std::string_view path) {
+    engine::Selectable* control = Control(path);
+    ASSERT_NE(control, nullptr) << path;
+    const engine::Vec2 at = control->gameObject().Get<engine::UiRect>()->ScreenCenter();
+    app->touches().Down(0, at);
+    Run(FRAME);
+    app->touches().Up(0, at);
+    Run(FRAME);
 }
 
-void MenuTest::TapAt(engine::GameObject* root, std::string_view path) {
-    engine::GameObject* found = TransformExtensions::FindChildByPath(*world, root, path);
-    ASSERT_NE(found, nullptr) << path;
-    ASSERT_TRUE(found->activeInHierarchy()) << path;
-    engine::Button* button = found->Get<engine::Button>();
-    ASSERT_NE(button, nullptr) << path;
-    button->Click();
+void MenuFixture::TapTwice(std::string_view path) {
+    engine::Selectable* control = Control(path);
+    ASSERT_NE(control, nullptr) << path;
+    const engine::Vec2 at = control->gameObject().Get<engine::UiRect>()->ScreenCenter();
+    app->touches().Down(0, at);
+    app->touches().Down(1, at + engine::Vec2(4.0f, 0.0f));
+    Run(FRAME);
+    app->touches().Up(0, at);
+    app->touches().Up(1, at + engine::Vec2(4.0f, 0.0f));
+    Run(FRAME);
 }
 
-bool MenuTest::Shown(engine::GameObject& root, std::string_view path) {
-    engine::GameObject* found = TransformExtensions::FindChildByPath(*world, &root, path);
-    return found != nullptr && found->activeInHierarchy();
+void MenuFixture::Reveal(std::string_view path) {
+    constexpr int MAX_DRAGS = 8;
+    constexpr float STEP = 40.0f;  // pixels a frame
+    for (int drag = 0; drag < MAX_DRAGS; ++drag) {
+        engine::Selectable* control = Control(path);
+        ASSERT_NE(control, nullptr) << path;
+        const engine::Vec2 center = control->gameObject().Get<engine::UiRect>()->ScreenCenter();
+        if (engine::Controls::At(app->world(), center) == control) return;
+        const glm::ivec2 screen = engine::Ui::Of(app->world()).screenSize();
+        engine::Vec2 finger{screen.x * 0.5f, screen.y * 0.6f};
+        app->touches().Down(0, finger);
+        Run(FRAME);
+        for (int i = 0; i < 6; ++i) {
+            finger.y -= STEP;
+            app->touches().Move(0, finger);
+            Run(FRAME);
+        }
+        app->touches().Up(0, finger);
+        Run(1.0f);
+    }
+    FAIL() << path << " never came under a finger";
 }
 
-std::shared_ptr<ItemProfile> MenuTest::Add(int libId, int level, ColorType color, int count) {
-    auto item = std::make_shared<ItemProfile>(ItemProfile{&Lib(libId), level, color, count});
-    bag().push_back(item);
-    return item;
-}
-
-std::shared_ptr<ItemProfile> MenuTest::Find(int libId) {
-    for (const std::shared_ptr<ItemProfile>& item : bag())
-        if (item && item->lib->id == libId) return item;
+engine::GameObject* MenuFixture::Find(std::string_view path) {
+    engine::Scene* scene = app->world().FindScene("MainMenu");
+    if (scene == nullptr) return nullptr;
+    for (std::size_t i = 0; i < scene->rootCount(); ++i) {
+        if (scene->root(i).name() != "Menu") continue;
+        return TransformExtensions::FindChildByPath(app->world(), &scene->root(i), path);
+    }
     return nullptr;
 }
 
-}  // namespace menu_testing
+std::string MenuFixture::TextAt(std::string_view path) {
+    engine::GameObject* object = Find(path);
+    return object != nullptr ? engine::Controls::TextOf(*object)
+                             : std::string("<none: ") + std::string(path) + ">";
+}
+
+MainMenuUI& MenuFixture::menu() {
+    engine::Scene* scene = app->world().FindScene("MainMenu");
+    return *dynamic_cast<MainMenuController&>(*scene->controller()).ui;
+}

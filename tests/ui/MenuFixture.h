@@ -1,75 +1,74 @@
 #pragma once
-// The menus' screens on a world without a window: the profile tests' small library with a string
-// table, a profile loaded from a save file in a fresh folder, a canvas with one page, and taps that
-// go through the buttons as a finger's click does. "Restarting" loads the file into new contexts.
+// The real game without a window, opened on the main menu: the content's own library, the local
+// services' stand-ins, a save file in a fresh folder and a clock that moves with the frames. The
+// menus are driven through touches on their controls, by path, as a player's finger would.
 
-#include "profile/ProfileFixture.h"
-
+#include "app/Application.h"
 #include "ecs/Contexts.h"
+#include "ecs/state/GlobalComponents.h"
+#include "ecs/state/ProfileComponents.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Random.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
-#include "services/SpritesAsset.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <memory>
-#include <string>
+#include <string_view>
 
-class BagItem;
-class GlobalEventSystems;
+class MainMenuUI;
+namespace engine {
+class GameObject;
+class Label;
+class Selectable;
+}  // namespace engine
 
-namespace menu_testing {
-
-using namespace profile_testing;
-
-constexpr float FRAME = 1.0f / 60.0f;
-
-class MenuTest : public ::testing::Test {
+class MenuFixture {
 public:
-    MenuTest();
-    ~MenuTest() override;
+    static constexpr float FRAME = Application::FRAME_SECONDS;
 
-    /// A new process over the same data folder: new contexts, the profile read from the file.
-    void Restart();
+    MenuFixture();
+    ~MenuFixture();
+
+    /// A new program on the same data folder, past its first start, opened on the main menu;
+    /// `change` edits the profile as loaded, before the menu opens.
+    void Start(const std::function<void(ProfileContext&)>& change = {}, bool cheats = false);
     void Run(float seconds);
-    /// Runs the Global change events, as the frame's event systems do near its end.
-    void DeliverEvents();
-    /// Clicks the active button at the path below the root (any depth, as the tutorial finds
-    /// controls); fails the test when there is none.
-    void Tap(engine::GameObject& root, std::string_view path) { TapAt(&root, path); }
-    /// The same from any active object of any scene, as the playtest driver finds controls.
-    void Tap(std::string_view path) { TapAt(nullptr, path); }
-    bool Shown(engine::GameObject& root, std::string_view path);
+    /// A finger down and up on the middle of the control; fails when no active control has the path.
+    void Tap(std::string_view path);
+    /// Two fingers down on the control in one frame, then both up in the next.
+    void TapTwice(std::string_view path);
+
+    /// Drags a finger up the middle of the screen until the control lies under a touch (a list
+    /// scrolled to it); fails when it never does.
+    void Reveal(std::string_view path);
+
+    engine::Selectable* Control(std::string_view path);
+    /// An active object of the menu screen by its path of names, or null.
+    engine::GameObject* Find(std::string_view path);
+    /// The text of the first label under the object at the path, without tags.
+    std::string TextAt(std::string_view path);
+    MainMenuUI& menu();
 
     Contexts& contexts() { return Contexts::sharedInstance(); }
     ProfileContext& profile() { return contexts().profile(); }
     GlobalContext& global() { return contexts().global(); }
-    std::vector<std::shared_ptr<ItemProfile>>& bag() { return profile().bag()->value; }
-    /// A new item in the bag.
-    std::shared_ptr<ItemProfile> Add(int libId, int level = 1, ColorType color = ColorType::WHITE,
-                                     int count = 1);
-    /// The first bag entry of the library item.
-    std::shared_ptr<ItemProfile> Find(int libId);
-    const LibItem& Lib(int libId) const { return *library->GetItem(libId); }
-    int Gold() { return profile().gold()->value; }
-    void SetGold(int gold) { profile().ReplaceGold(gold); }
+    SceneState scene() { return global().sceneState()->value; }
+    MainMenuTab tab() { return global().mainMenuTab()->value; }
+    int energy() { return profile().energy()->value; }
+    int gold() { return profile().gold()->value; }
 
-    std::filesystem::path folder;
-    std::shared_ptr<LibraryData> library = MakeLibrary();
-    engine::ManualClock clock{At(2026, 1, 5, 10, 0)};
-    engine::Random random{1};
-    std::unique_ptr<engine::World> world;
-    engine::GameObject* canvas = nullptr;
-
-private:
-    void Boot();
-    void TapAt(engine::GameObject* root, std::string_view path);
-
-    std::unique_ptr<GlobalEventSystems> _events;
+    /// Screen size in pixels; drawn off screen (for shots) when draws.
+    glm::ivec2 screen{540, 960};
+    bool draws = false;
+    /// Start marks the tutorial's gold as taken, so that its popup does not cover the menu.
+    bool settleTutorialReward = true;
+    engine::ManualClock clock{*engine::ParseIsoTicks("2026-01-05T10:00:00")};
+    std::filesystem::path data;
+    std::unique_ptr<Application> app;
 };
 
-}  // namespace menu_testing
+class MenuTest : public MenuFixture, public ::testing::Test {
+protected:
+    using MenuFixture::Run;  // not the test's own
+};

@@ -1,7 +1,7 @@
 // The talents tab: its lock, its cells with their locks and badges, and a talent that unlocks
 // another through the popup.
 
-#include "ui/MenuFixture.h"
+#include "ui/ItemScreenFixture.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -12,7 +12,7 @@
 namespace menu_testing {
 namespace {
 
-class TalentsMenuTest : public MenuTest {
+class TalentsMenuTest : public ItemScreenTest {
 protected:
     TalentsMenuTest() { Build(); }
     void Build() {

@@ -1,7 +1,7 @@
 // The item and talent popup: what each form offers, the price line, and that every action changes
 // the profile once, tells the opener and is saved; a salvage only after its question has closed.
 
-#include "ui/MenuFixture.h"
+#include "ui/ItemScreenFixture.h"
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
@@ -16,7 +16,7 @@
 namespace menu_testing {
 namespace {
 
-class UpgradePopupTest : public MenuTest {
+class UpgradePopupTest : public ItemScreenTest {
 protected:
     UpgradePopupTest() { popup = &UpgradePopup::Build(*canvas, nullptr, nullptr, nullptr, &saveFile); }
     void ShowItem(std::shared_ptr<ItemProfile> item) {
