@@ -28,7 +28,7 @@
 #include "ecs/state/ProgressEventSystems.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
-#include "presentation/EffectSystem.h"
+#include "presentation/effects/EffectSystem.h"
 #include "presentation/VisibilitySystems.h"
 #include "presentation/camera/CameraSystems.h"
 #include "profile/systems/EnergySystem.h"

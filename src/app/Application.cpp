@@ -23,6 +23,7 @@
 #include "library/LibraryError.h"
 #include "library/LibraryManager.h"
 #include "library/SystemLanguage.h"
+#include "presentation/hud/HudArt.h"
 #include "profile/save/SaveFile.h"
 #include "services/SoundManager.h"
 #include "services/local/LocalServices.h"
@@ -131,8 +132,9 @@ Application::Application(ApplicationOptions options)
             std::make_unique<engine::Fonts>([font](int size) { return engine::OpenFont(font, size); });
         ui.fonts(_parts->fonts.get());
         float pixelsPerUnit = static_cast<float>(screen.x) / engine::Canvas::REFERENCE_WIDTH;
-        _parts->sheet =
-            std::make_unique<engine::SpriteSheet>(Theme::Sprites(), _parts->decoder, pixelsPerUnit);
+        std::vector<engine::SvgSprite> sprites = Theme::Sprites();
+        for (engine::SvgSprite& sprite : HudArt::Sprites()) sprites.push_back(std::move(sprite));
+        _parts->sheet = std::make_unique<engine::SpriteSheet>(sprites, _parts->decoder, pixelsPerUnit);
         ui.sprites(_parts->sheet.get());
     }
     ui.Screen(screen, {0, 0, screen.x, screen.y});
@@ -146,7 +148,7 @@ Application::Application(ApplicationOptions options)
         engine::Audio::Of(*_world).output(_parts->mixer.get());
     }
 
-    Scenes::Register(*_world);
+    Scenes::Register(*_world, &_pause);
     BootstrapController::Setup setup{.resources = _parts->resources,
                                      .library = _parts->library,
                                      .saveFile = _parts->saveFile,

@@ -20,10 +20,13 @@ void RegisterScene(engine::World& world, const char* name) {
 
 namespace Scenes {
 
-void Register(engine::World& world) {
-    RegisterScene<StartController>(world, START);
+void Register(engine::World& world, engine::ApplicationPause* pause) {
+    world.RegisterScene(START,
+                        [](engine::Scene& scene) { scene.controller(&StartController::Build(scene)); });
     RegisterScene<MainMenuController>(world, MAIN_MENU);
-    RegisterScene<DungeonController>(world, DUNGEON);
+    world.RegisterScene(DUNGEON, [pause](engine::Scene& scene) {
+        scene.controller(&DungeonController::Build(scene, pause));
+    });
 }
 
 }  // namespace Scenes

@@ -177,6 +177,9 @@ struct LibMember {
     std::string_view name;
     Field Record::*field;
 };
+// Spelled out for tools whose compilers do not yet deduce an aggregate's arguments.
+template <typename Record, typename Field>
+LibMember(std::string_view, Field Record::*) -> LibMember<Record, Field>;
 
 #define LIBRARY_PARENS ()
 #define LIBRARY_EXPAND(...) LIBRARY_EXPAND3(LIBRARY_EXPAND3(LIBRARY_EXPAND3(LIBRARY_EXPAND3(__VA_ARGS__))))

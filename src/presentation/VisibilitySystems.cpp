@@ -62,11 +62,7 @@ VisibilitySystems::VisibilitySystems(Contexts& contexts, engine::Pool& pool) : F
     kind([](const GameEntity& e) { return e.hasWeapon(); }, WEAPON);
     Add(std::make_unique<VisibilityViewSystem>(
         contexts, pool, [](const GameEntity& e) { return e.hasEnemy(); },
-        [](const GameEntity& e) {
-            const bool flying =
-                (static_cast<int>(e.enemy()->data.lib->group) & static_cast<int>(EnemyGroup::FLYING)) != 0;
-            return std::string(flying ? FLYING_ENEMY : WALKING_ENEMY);
-        }));
+        [](const GameEntity& e) { return EnemyTemplateName(*e.enemy()->data.lib); }));
     kind([](const GameEntity& e) { return e.hasBullet(); }, BULLET);
     kind([](const GameEntity& e) { return e.hasTutorialView(); }, TUTORIAL_MARK);
     kind([](const GameEntity& e) { return e.hasDoor(); }, DOOR);

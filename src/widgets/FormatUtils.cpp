@@ -15,10 +15,6 @@ constexpr const char* GAIN_OPEN = "<color=#00FF00> +";
 constexpr const char* GAIN_CLOSE = "</color>";
 constexpr float PERCENT = 100.0f;
 
-std::string Localized(const LibLocalization& localization, std::string_view key) {
-    return localization.GetString(key).value_or(std::string());
-}
-
 template <typename E>
 std::string LowerName(E value) {
     std::string name(EnumName(value).value_or(""));
@@ -33,21 +29,6 @@ std::string Hundredths(float val) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
     if (text == "-0") text = "0";
-    return text;
-}
-
-/// Replaces {0}, {1} and {2} of the pattern by the arguments.
-std::string FillPattern(const std::string& pattern, const std::array<std::string, 3>& arguments) {
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' && pattern[i + 1] >= '0' &&
-            pattern[i + 1] <= '2') {
-            text += arguments[static_cast<std::size_t>(pattern[i + 1] - '0')];
-            i += 2;
-        } else {
-            text += pattern[i];
-        }
-    }
     return text;
 }
 
@@ -81,6 +62,24 @@ std::string Lines(const LibLocalization& localization, const LibList<LibUpgradeL
 }
 
 }  // namespace
+
+std::string Localized(const LibLocalization& localization, std::string_view key) {
+    return localization.GetString(key).value_or(std::string());
+}
+
+std::string FillPattern(const std::string& pattern, const std::array<std::string, 3>& arguments) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' && pattern[i + 1] >= '0' &&
+            pattern[i + 1] <= '2') {
+            text += arguments[static_cast<std::size_t>(pattern[i + 1] - '0')];
+            i += 2;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
 
 std::string FormatValue(const LibLocalization& localization, float val, StatViewType view) {
     switch (view) {

@@ -5,9 +5,15 @@
 #include "library/LocalizationRecords.h"
 #include "library/UpgradeRecords.h"
 
+#include <array>
 #include <string>
 
 namespace FormatUtils {
+
+/// The key's string in the language, empty when the table lacks it.
+std::string Localized(const LibLocalization& localization, std::string_view key);
+/// The pattern with {0}, {1} and {2} replaced by the arguments; other braces stay as written.
+std::string FillPattern(const std::string& pattern, const std::array<std::string, 3>& arguments);
 
 /// NUMBER: the nearest integer (halves to even); PERCENT: the same of val × 100 followed by "%";
 /// SECONDS: val to the hundredth without trailing zeros, a space and the localized "str_sec".

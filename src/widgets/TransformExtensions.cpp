@@ -1,5 +1,7 @@
 #include "widgets/TransformExtensions.h"
 
+#include "engine/render/BatchedRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
@@ -149,6 +151,15 @@ engine::UiRect& Top(engine::UiRect& rect, float y) {
 engine::UiRect& Bottom(engine::UiRect& rect, float y) {
     SetEdges(rect, rect.offsetMin(), {rect.offsetMax().x, -y});
     return rect;
+}
+
+void SetLayerRecoursively(engine::GameObject& root, int layer) {
+    for (std::size_t i = 0; i < root.behaviourCount(); ++i) {
+        engine::Behaviour& behaviour = root.behaviour(i);
+        if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(&behaviour)) mesh->layer = layer;
+        if (auto* batched = dynamic_cast<engine::BatchedRenderer*>(&behaviour)) batched->layer = layer;
+    }
+    for (std::size_t i = 0; i < root.childCount(); ++i) SetLayerRecoursively(root.child(i), layer);
 }
 
 }  // namespace TransformExtensions

@@ -52,6 +52,10 @@ bool FindRelativeRect(const engine::UiRect& rect, const engine::UiRect& relative
 /// The highest canvas on the object or above it, or null.
 engine::Canvas* FindRootCanvas(engine::GameObject& object);
 
+/// Puts every renderer of the object and of its whole subtree, inactive parts included, on the
+/// drawing layer (0 to 31), so that one camera draws the whole model.
+void SetLayerRecoursively(engine::GameObject& root, int layer);
+
 /// Margins from the anchors' edges, each returning the element for chaining; the edge's
 /// opposite is kept.
 engine::UiRect& Left(engine::UiRect& rect, float x);

@@ -87,6 +87,7 @@ RunTest::RunTest()
     LibEnemy slime;
     slime.id = SLIME;
     slime.size = 0.8f;
+    slime.prefab = "Slime";
     slime.health = 1;
     Append(library->enemies, slime);
     library->drops->resize(3);

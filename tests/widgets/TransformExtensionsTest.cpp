@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
@@ -105,3 +106,18 @@ TEST_F(TransformExtensionsTest, MarginSettersMoveOneEdgeAndKeepTheOpposite) {
 }
 
 }  // namespace
+
+TEST(TransformLayers, SetLayerReachesEveryRendererBelowInactivePartsIncluded) {
+    engine::ManualClock clock{0};
+    engine::Random random{1};
+    engine::World world{{clock, random, nullptr, {}}};
+    world.LoadBootScene("Boot");
+    GameObject& model = world.bootScene().CreateRoot("Model");
+    auto& body = model.AddBehaviour<engine::MeshRenderer>(engine::Primitive::Box);
+    GameObject& hidden = model.CreateChild("Arm");
+    hidden.SetActive(false);
+    auto& arm = hidden.CreateChild("Hand").AddBehaviour<engine::MeshRenderer>(engine::Primitive::Sphere);
+    TransformExtensions::SetLayerRecoursively(model, 7);
+    EXPECT_EQ(body.layer, 7);
+    EXPECT_EQ(arm.layer, 7);
+}

@@ -41,6 +41,7 @@ Animator::Animator(const AnimatorController& controller, TimeMode time)
         _transitions.push_back(std::move(transition));
     }
     _values.resize(controller.parameters.size());
+    _speedParameters.assign(controller.states.size(), -1);
 }
 
 void Animator::OnEnable() {
@@ -66,6 +67,26 @@ void Animator::SetBool(std::string_view name, bool value) {
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (float* slot = Parameter(name, ParameterType::Float)) *slot = value;
+}
+
+void Animator::SetFloat(int id, float value) {
+    if (id < 0 || static_cast<std::size_t>(id) >= _values.size() ||
+        _controller.parameters[static_cast<std::size_t>(id)].type != ParameterType::Float)
+        return;
+    _values[static_cast<std::size_t>(id)] = value;
+}
+
+void Animator::SpeedBy(std::string_view state, std::string_view floatParameter) {
+    const int index = StateIndex(state);
+    const int parameter = ParameterIndex(floatParameter);
+    if (index < 0 || parameter < 0 ||
+        _controller.parameters[static_cast<std::size_t>(parameter)].type != ParameterType::Float) {
+        Log::WriteOnce(
+            LogLevel::Warning,
+            fmt::format("The animator has no state '{}' or float parameter '{}'", state, floatParameter));
+        return;
+    }
+    _speedParameters[static_cast<std::size_t>(index)] = parameter;
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -117,11 +138,11 @@ void Animator::Advance(const FrameTime& time) {
     const float step = Step(time);
     const AnimatorState& state = _controller.states[static_cast<std::size_t>(_current.state)];
     const float before = _current.time;
-    _current.time += step * state.speed;
+    _current.time += step * Speed(_current.state);
     if (state.clip) Report(*state.clip, state.clip->loop, before, _current.time);
     if (_fadeLeft > 0.0f) {
         _fadeLeft = std::max(0.0f, _fadeLeft - step);
-        _previous.time += step * _controller.states[static_cast<std::size_t>(_previous.state)].speed;
+        _previous.time += step * Speed(_previous.state);
         Show(_previous, 1.0f);
         Show(_current, 1.0f - _fadeLeft / _fadeLength);
     } else {
@@ -180,6 +201,12 @@ void Animator::Enter(int state, float fade) {
         _fadeLeft = 0.0f;
     }
     _current = {state, 0.0f};
+}
+
+float Animator::Speed(int state) const {
+    const float speed = _controller.states[static_cast<std::size_t>(state)].speed;
+    const int parameter = _speedParameters[static_cast<std::size_t>(state)];
+    return parameter < 0 ? speed : speed * _values[static_cast<std::size_t>(parameter)];
 }
 
 void Animator::Show(const Playing& playing, float weight) {

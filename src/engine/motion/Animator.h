@@ -70,6 +70,14 @@ public:
     void ResetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value);
     void SetFloat(std::string_view name, float value);
+    /// The id of a parameter for the calls below, found once instead of by name each time; -1
+    /// for an unknown name.
+    int ParameterId(std::string_view name) const { return ParameterIndex(name); }
+    /// An unknown id, or one of another kind of parameter, is ignored.
+    void SetFloat(int id, float value);
+    /// From now on the state plays at its speed times the float parameter (an attack that
+    /// follows the attack speed). Unknown names are logged and ignored.
+    void SpeedBy(std::string_view state, std::string_view floatParameter);
     bool GetBool(std::string_view name) const;
     float GetFloat(std::string_view name) const;
 
@@ -108,10 +116,13 @@ private:
     bool Holds(const Transition& transition) const;
     void Enter(int state, float fade);
     void Show(const Playing& playing, float weight);
+    /// The state's speed times its speed parameter.
+    float Speed(int state) const;
 
     const AnimatorController& _controller;
     std::vector<Transition> _transitions;
-    std::vector<float> _values;  // by parameter index
+    std::vector<int> _speedParameters;  // by state; -1 for none
+    std::vector<float> _values;         // by parameter index
     Playing _current;
     Playing _previous;  // the state fading out, while fadeLeft > 0
     float _fadeLength = 0.0f;

@@ -61,13 +61,14 @@ void MakeMeshes(const std::vector<ModelPart>& parts,
     }
 }
 
-void BuildParts(const ModelMeshes& meshes, const std::vector<ModelPart>& parts, GameObject& parent) {
+void BuildParts(const ModelMeshes* meshes, const std::vector<ModelPart>& parts, GameObject& parent) {
     for (const ModelPart& part : parts) {
         GameObject& object = parent.CreateChild(part.name);
         object.transform().localPosition(part.position);
         object.transform().localRotation(part.rotation);
         object.transform().localScale(part.scale);
-        if (const Mesh* mesh = meshes.Find(part.name)) object.AddBehaviour<MeshRenderer>(*mesh);
+        if (const Mesh* mesh = meshes ? meshes->Find(part.name) : nullptr)
+            object.AddBehaviour<MeshRenderer>(*mesh);
         BuildParts(meshes, part.parts, object);
     }
 }
@@ -103,8 +104,12 @@ const Mesh* ModelMeshes::Find(std::string_view part) const {
 }
 
 void BuildModel(const ModelMeshes& meshes, GameObject& root) {
-    if (meshes.model().shadow > 0.0f) root.AddBehaviour<BlobShadow>(meshes.model().shadow);
-    BuildParts(meshes, meshes.model().parts, root);
+    BuildModel(meshes.model(), &meshes, root);
+}
+
+void BuildModel(const Model& model, const ModelMeshes* meshes, GameObject& root) {
+    if (model.shadow > 0.0f) root.AddBehaviour<BlobShadow>(model.shadow);
+    BuildParts(meshes, model.parts, root);
 }
 
 }  // namespace engine

@@ -67,5 +67,7 @@ private:
 /// a MeshRenderer of its mesh, and a BlobShadow on the root when the model has one. The meshes
 /// must outlive the objects.
 void BuildModel(const ModelMeshes& meshes, GameObject& root);
+/// The same with meshes when given; without them the parts carry no renderers (no drawing).
+void BuildModel(const Model& model, const ModelMeshes* meshes, GameObject& root);
 
 }  // namespace engine

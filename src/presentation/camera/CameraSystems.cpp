@@ -31,15 +31,20 @@ void CameraInitializeSystem::Execute(std::span<GameEntity* const> entities) {
         const glm::ivec2 screen = ScreenPixels(_world);
         const float width = level->level()->data->room->size.x;
         controller->Init(FittingSize(width, static_cast<float>(screen.x), static_cast<float>(screen.y)));
+        // The room's first frame is drawn from the hero's height, not from where the last room left it.
+        FollowHero(_contexts.game(), *controller);
     }
 }
 
 void CameraMoveSystem::Execute() {
     GameContext& game = _contexts.game();
     GlobalContext& global = _contexts.global();
-    if (!game.hasLevel() || !game.hasPlayer() || !global.hasGame()) return;
-    CameraController* controller = global.game()->cameraController;
-    GameEntity* hero = game.playerEntity();
-    if (controller == nullptr || hero == nullptr || !hero->hasPosition()) return;
-    controller->Transform().worldPosition(engine::Vec3(0.0f, hero->position()->value.y, 0.0f));
+    if (!game.hasLevel() || !global.hasGame()) return;
+    if (CameraController* controller = global.game()->cameraController) FollowHero(game, *controller);
+}
+
+void FollowHero(GameContext& game, CameraController& controller) {
+    GameEntity* hero = game.hasPlayer() ? game.playerEntity() : nullptr;
+    if (hero == nullptr || !hero->hasPosition()) return;
+    controller.Transform().worldPosition(engine::Vec3(0.0f, hero->position()->value.y, 0.0f));
 }

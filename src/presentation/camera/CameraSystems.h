@@ -11,6 +11,7 @@
 namespace engine {
 class World;
 }
+class CameraController;
 
 /// At each new room: a Game entity with the rig's `Camera`, and the rig sized so that the room's
 /// width plus one unit on each side fills the screen's width.
@@ -29,6 +30,9 @@ private:
     Contexts& _contexts;
     const engine::World& _world;
 };
+
+/// Puts the rig at (0, hero's y, 0); nothing without a hero with a position.
+void FollowHero(GameContext& game, CameraController& controller);
 
 /// While a room exists, the rig stands at (0, hero's y, 0): no smoothing, x stays 0.
 class CameraMoveSystem final : public engine::IExecuteSystem {

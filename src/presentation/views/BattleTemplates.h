@@ -3,11 +3,13 @@
 /// the body table of the game's physics (engine::Layers::Standard()). Their looks come with the
 /// battle's art; until then they are bodies without meshes.
 
+#include <string>
 #include <string_view>
 
 namespace engine {
 class Templates;
 }
+struct LibEnemy;
 
 namespace BattleTemplates {
 
@@ -16,8 +18,8 @@ inline constexpr std::string_view PLAYER = "Views/Player";
 inline constexpr std::string_view WALL = "Views/Wall";
 inline constexpr std::string_view WATER = "Views/Water";
 inline constexpr std::string_view WEAPON = "Views/Weapon";
-inline constexpr std::string_view WALKING_ENEMY = "Views/WalkingEnemy";
-inline constexpr std::string_view FLYING_ENEMY = "Views/FlyingEnemy";
+/// Every enemy's template is this and its record's `prefab`, the name of its model.
+inline constexpr std::string_view ENEMIES = "Views/Enemies/";
 inline constexpr std::string_view BULLET = "Views/Bullet";
 inline constexpr std::string_view TUTORIAL_MARK = "Views/TutorialMark";
 inline constexpr std::string_view DOOR = "Views/Door";
@@ -35,6 +37,9 @@ inline constexpr float BULLET_RADIUS = 0.15f;
 inline constexpr float PICKUP_RADIUS = 0.35f;
 /// An enemy's hit box is this much larger than its body, so it meets walls its body stops at.
 inline constexpr float HIT_BOX_MARGIN = 0.05f;
+
+/// The template of an enemy's record.
+std::string EnemyTemplateName(const LibEnemy& enemy);
 
 /// Registers every template above.
 void Register(engine::Templates& templates);

@@ -57,7 +57,7 @@ TEST_F(AssetsTest, ModelsReadBackAsTreesOfNamedPartsWithMeshes) {
     EXPECT_THAT(children, ::testing::ElementsAre("leg_left", "leg_right", "torso"));
     const engine::ModelPart* weapon = hero->Find("weapon");
     ASSERT_TRUE(weapon);
-    EXPECT_GT(weapon->mesh.triangleCount(), 0u);
+    EXPECT_TRUE(weapon->mesh.vertices.empty());  // the mount: the game hangs the weapon models there
     EXPECT_FLOAT_EQ(weapon->position.z, 0.42f);
     const engine::ModelPart* arm = hero->Find("arm_right");
     ASSERT_TRUE(arm);
@@ -240,7 +240,7 @@ TEST_P(AssetRefusalTest, NamesTheFileLineAndReason) {
 INSTANTIATE_TEST_SUITE_P(
     Formats, AssetRefusalTest,
     ::testing::Values(
-        Refusal{"UnknownShape", "models/Hero.toml", R"(shape = "cylinder", size = [0.07)",
+        Refusal{"UnknownShape", "models/WeaponRustyAxe.toml", R"(shape = "cylinder", size = [0.07)",
                 R"(shape = "pyramid", size = [0.07)", "pyramid", "'pyramid' is no shape"},
         Refusal{"ColourNotInPalette", "models/Slime.toml", R"(color = "slime_light")", R"(color = "lime")",
                 "\"lime\"", "the palette (models/palette.toml) has no colour 'lime'"},

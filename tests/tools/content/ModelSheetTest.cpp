@@ -161,13 +161,14 @@ TEST_F(ModelSheetTest, TheHerosAxeStandsAboveHisHand) {
         hero.transform().localPosition({x, 0.0f, 0.0f});
         hero.transform().localRotationZ(heading);
         engine::BuildModel(Load("Hero"), hero);
+        engine::BuildModel(Load("WeaponRustyAxe"), *hero.FindDescendant("weapon"));
         heroes.push_back(&hero);
     }
     const engine::Image image = Draw();
     Save(image, "hero.png");
     const engine::Color steel = engine::ColorFromHex(0xc8d0dcff);
     for (engine::GameObject* hero : heroes) {
-        engine::Transform& weapon = hero->FindDescendant("weapon")->transform();
+        engine::Transform& weapon = hero->FindDescendant("weapon")->transform();  // the grip
         const glm::vec3 blade = weapon.TransformPoint({0.0f, 0.2f, -0.64f});
         EXPECT_LT(blade.z, weapon.worldPosition().z - 0.5f);  // well above the fist
         const glm::vec2 pixel = camera.WorldToScreen(blade, {image.width, image.height});

@@ -1,0 +1,239 @@
+#include "presentation/popups/RunEndPopups.h"
+
+#include "ecs/Contexts.h"
+#include "ecs/state/GlobalComponents.h"
+#include "ecs/state/ProfileComponents.h"
+#include "ecs/state/ProgressComponents.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiImage.h"
+#include "library/LibraryData.h"
+#include "presentation/hud/HudArt.h"
+#include "presentation/popups/CatalogueSprite.h"
+#include "presentation/popups/RunPopupParts.h"
+#include "presentation/popups/UpgradeItem.h"
+#include "profile/records/AbExtensions.h"
+#include "widgets/CommonPopups.h"
+#include "widgets/FormatUtils.h"
+#include "widgets/LocalizationText.h"
+#include "widgets/Theme.h"
+#include "widgets/TransformExtensions.h"
+
+#include <string>
+
+namespace {
+
+constexpr float STATS_GAP = 6.0f;  // the spaces between the two stats, in characters
+constexpr engine::Vec2 KEY_SIZE{340.0f, Theme::BUTTON_HEIGHT};
+constexpr float TITLE_HEIGHT = 110.0f;
+constexpr float LOOT_CELL = 120.0f;
+constexpr float CELL_SPACING = 14.0f;
+
+std::string Localized(Contexts& contexts, std::string_view key) {
+    GlobalContext& global = contexts.global();
+    if (!global.hasLocalization() || !global.localization()->value) return {};
+    return FormatUtils::Localized(*global.localization()->value, key);
+}
+
+/// A grid of equal cells in a band of the window, centred.
+engine::GameObject& CellGrid(engine::GameObject& window, std::string name, float top, float height,
+                             float cell) {
+    engine::UiRect& band = Theme::TopBand(window, std::move(name), top, height);
+    auto& layout = band.gameObject().AddBehaviour<engine::GridLayout>();
+    layout.cellSize = engine::Vec2(cell);
+    layout.cellSpacing = engine::Vec2(CELL_SPACING);
+    layout.align = engine::LayoutAlign::Center;
+    return band.gameObject();
+}
+
+/// A line of plain text in a band of the window.
+engine::Label& Line(engine::GameObject& window, std::string name, float top, float height, float size,
+                    engine::Color color) {
+    engine::UiRect& band = Theme::TopBand(window, std::move(name), top, height);
+    return Theme::Text(band.gameObject(), "", size, color, 0.0f);
+}
+
+}  // namespace
+
+// ---- Pause ---------------------------------------------------------------------------------------
+
+GamePauseController& GamePauseController::Build(engine::GameObject& parent, const SpritesAsset* icons) {
+    auto& popup = AddPopup<GamePauseController>(BuildPopupFrame(parent, "Pause", {780.0f, 1000.0f}));
+    popup.icons = icons;
+    engine::GameObject& window = popup.windowTransform->gameObject();
+    KeyText(window, "Title", Theme::MARGIN, TITLE_HEIGHT, Theme::TITLE_SIZE).TextString("str_pause_title");
+    popup.statsText = &Line(window, "Stats", 170.0f, 70.0f, Theme::BODY_SIZE, Theme::INK);
+    KeyText(window, "Taken", 260.0f, 56.0f, Theme::SMALL_SIZE).TextString("str_taken_upgrades");
+    popup.grid = &CellGrid(window, "Upgrades", 330.0f, 420.0f, CELL_SIDE);
+    popup.exitButton = &CaptionedKey(window, "Exit", {0.0f, 1.0f}, {Theme::MARGIN, -Theme::MARGIN}, KEY_SIZE,
+                                     Theme::CANCEL, "str_pause_exit");
+    popup.continueButton = &CaptionedKey(window, "Continue", {1.0f, 1.0f}, {-Theme::MARGIN, -Theme::MARGIN},
+                                         KEY_SIZE, Theme::ACCEPT, "str_pause_continue");
+    return popup;
+}
+
+void GamePauseController::OnCreate() {
+    PopupController::OnCreate();
+    continueButton->onClick.AddListener(WhileOpen([this] { OnContinue(); }));
+    exitButton->onClick.AddListener(WhileOpen([this] { OnExit(); }));
+}
+
+void GamePauseController::Init(Contexts& contexts) {
+    _contexts = &contexts;
+    RedrawStats();
+    RedrawUpgrades();
+    ProfileContext& profile = contexts.profile();
+    const bool firstStart = profile.hasTutorial() && profile.tutorial()->firstStart;
+    exitButton->gameObject().SetActive(!firstStart);
+}
+
+void GamePauseController::RedrawStats() {
+    const ProgressEntity* state = _contexts->progress().playerStateEntity();
+    if (state == nullptr || !state->hasAttackStat() || !state->hasHealthStat()) {
+        statsText->text.clear();
+        return;
+    }
+    statsText->text = Localized(*_contexts, "str_attack_stat") + ": " +
+                      std::to_string(engine::RoundHalfEven(state->attackStat()->current)) +
+                      std::string(static_cast<std::size_t>(STATS_GAP), ' ') +
+                      Localized(*_contexts, "str_max_health_stat") + ": " +
+                      std::to_string(engine::RoundHalfEven(state->healthStat()->current));
+}
+
+void GamePauseController::RedrawUpgrades() {
+    TransformExtensions::Clear(*grid);
+    const ProgressEntity* state = _contexts->progress().playerStateEntity();
+    if (state == nullptr || !state->hasUpgrades()) return;
+    int made = 0;
+    for (const LibUpgrade* upgrade : state->upgrades()->list) {
+        UpgradeItem::Build(*grid, "Upgrade" + std::to_string(made++), icons, CELL_SIDE, false).Init(*upgrade);
+    }
+}
+
+void GamePauseController::OnContinue() {
+    Hide([this] { _contexts->global().ReplaceLevelState(LevelState::BATTLE); });
+}
+
+void GamePauseController::OnExit() {
+    Hide([this] { _contexts->global().ReplaceLevelState(LevelState::END); });
+}
+
+// ---- End of the run ------------------------------------------------------------------------------
+
+GameEndController& GameEndController::Build(engine::GameObject& parent, const SpritesAsset* itemIcons,
+                                            const SpritesAsset* itemTypeIcons) {
+    auto& popup = AddPopup<GameEndController>(BuildPopupFrame(parent, "End", {780.0f, 1000.0f}));
+    popup.itemIcons = itemIcons;
+    popup.itemTypeIcons = itemTypeIcons;
+    engine::GameObject& window = popup.windowTransform->gameObject();
+    popup.titleText = &KeyText(window, "Title", Theme::MARGIN, TITLE_HEIGHT, Theme::TITLE_SIZE);
+
+    engine::UiRect& stage = Theme::TopBand(window, "Stage", 170.0f, 70.0f);
+    engine::UiRect& caption = engine::CreateElement(stage.gameObject(), "Caption");
+    caption.anchorMax = {0.5f, 1.0f};
+    caption.Stretch(0.0f, 0.0f, 10.0f, 0.0f);
+    engine::Label& stageCaption =
+        caption.gameObject().AddBehaviour<engine::Label>("", Theme::BODY_SIZE, Theme::INK);
+    stageCaption.align = engine::HorizontalAlign::Right;
+    caption.gameObject().AddBehaviour<LocalizationText>("str_run_stage");
+    engine::UiRect& number = engine::CreateElement(stage.gameObject(), "Number");
+    number.anchorMin = {0.5f, 0.0f};
+    number.Stretch(10.0f, 0.0f, 0.0f, 0.0f);
+    popup.stageText = &number.gameObject().AddBehaviour<engine::Label>("", Theme::BODY_SIZE, Theme::INK);
+    popup.stageText->align = engine::HorizontalAlign::Left;
+
+    engine::UiRect& gold = Theme::TopBand(window, "Gold", 260.0f, 70.0f);
+    engine::UiRect& coin = engine::CreateElement(gold.gameObject(), "Coin");
+    coin.Place({0.5f, 0.5f}, {-90.0f, 0.0f}, engine::Vec2(HudArt::ICON_SIZE));
+    Theme::Picture(coin.gameObject(), HudArt::COIN, Theme::WHITE).raycastTarget = false;
+    engine::UiRect& amount = engine::CreateElement(gold.gameObject(), "Amount");
+    amount.anchorMin = {0.5f, 0.0f};
+    amount.Stretch(-40.0f, 0.0f, 0.0f, 0.0f);
+    popup.goldText = &amount.gameObject().AddBehaviour<engine::Label>("", Theme::TITLE_SIZE, Theme::INK);
+    popup.goldText->align = engine::HorizontalAlign::Left;
+
+    popup.lootGrid = &CellGrid(window, "Loot", 360.0f, 420.0f, LOOT_CELL);
+    popup.okButton = &CaptionedKey(window, "Ok", {0.5f, 1.0f}, {0.0f, -Theme::MARGIN}, KEY_SIZE,
+                                   Theme::ACCEPT, "str_run_ok");
+    return popup;
+}
+
+void GameEndController::OnCreate() {
+    PopupController::OnCreate();
+    okButton->onClick.AddListener(WhileOpen([this] { OnOk(); }));
+}
+
+void GameEndController::Init(Contexts& contexts, bool win) {
+    _contexts = &contexts;
+    ProgressContext& progress = contexts.progress();
+    stageText->text =
+        progress.hasDungeonProgress() ? std::to_string(progress.dungeonProgress()->floorIndex) : "0";
+    titleText->TextString(win ? "str_win_title" : "str_defeat_title");
+    goldText->text = progress.hasGold() ? std::to_string(progress.gold()->value) : "0";
+
+    std::vector<LootEntry> entries;
+    if (progress.hasDropStat()) {
+        for (const auto& [item, count] : progress.dropStat()->drop) entries.push_back({item, count});
+    }
+    lootGrid->SetActive(!entries.empty());
+    if (entries.empty()) return;
+    FillLootGrid(*lootGrid, contexts, std::move(entries), itemIcons, itemTypeIcons);
+}
+
+void GameEndController::OnOk() {
+    Hide([this] { _contexts->global().ReplaceLevelState(LevelState::END); });
+}
+
+// ---- A dungeon opens -----------------------------------------------------------------------------
+
+GameUnlockDungeonController& GameUnlockDungeonController::Build(engine::GameObject& parent,
+                                                                const SpritesAsset* upgradeIcons,
+                                                                const SpritesAsset* dungeonIcons) {
+    auto& popup = AddPopup<GameUnlockDungeonController>(BuildPopupFrame(parent, "Unlock", {800.0f, 1180.0f}));
+    popup.icons = upgradeIcons;
+    popup.dungeonIcons = dungeonIcons;
+    engine::GameObject& window = popup.windowTransform->gameObject();
+    KeyText(window, "Title", Theme::MARGIN, TITLE_HEIGHT, Theme::TITLE_SIZE).TextString("str_unlock_title");
+    engine::UiRect& picture = engine::CreateElement(window, "Dungeon");
+    picture.Place({0.5f, 0.0f}, {0.0f, 170.0f}, {420.0f, 260.0f});
+    popup.dungeonImage =
+        &Theme::Picture(picture.gameObject(), Theme::PANEL, engine::ColorFromHex(0x6B5A8EFF));
+    KeyText(window, "New", 460.0f, 56.0f, Theme::SMALL_SIZE).TextString("str_unlock_upgrades");
+    popup.grid = &CellGrid(window, "Upgrades", 530.0f, 440.0f, CELL_SIDE);
+    popup.okButton = &CaptionedKey(window, "Ok", {0.5f, 1.0f}, {0.0f, -Theme::MARGIN}, KEY_SIZE,
+                                   Theme::ACCEPT, "str_run_ok");
+    return popup;
+}
+
+void GameUnlockDungeonController::OnCreate() {
+    PopupController::OnCreate();
+    okButton->onClick.AddListener(WhileOpen([this] { OnOk(); }));
+}
+
+void GameUnlockDungeonController::Init(Contexts& contexts) {
+    _contexts = &contexts;
+    ProfileContext& profile = contexts.profile();
+    const int progress = profile.hasDungeons() ? profile.dungeons()->progress : 0;
+    const LibraryData& library = *contexts.global().library()->library;
+    if (profile.hasAb()) {
+        const int id =
+            engine::TruncateToInt(AbExtensions::GetValue(*profile.ab(), ABCoefType::DUNGEONS, progress + 1));
+        if (const LibDungeon* dungeon = library.GetDungeon(id))
+            ShowCatalogueSprite(*dungeonImage, _dungeonSprite, dungeonIcons, dungeon->image);
+    }
+
+    TransformExtensions::Clear(*grid);
+    int made = 0;
+    for (const LibUpgrade& upgrade : LibEntries(library.upgrades)) {
+        if (maxAbilityCount > 0 && made >= maxAbilityCount) break;
+        if (upgrade.unlockDungeon != progress + 2 || upgrade.source != UpgradeSourceType::DUNGEON) continue;
+        UpgradeItem::Build(*grid, "Upgrade" + std::to_string(made++), icons, CELL_SIDE, true).Init(upgrade);
+    }
+}
+
+void GameUnlockDungeonController::OnOk() {
+    Hide([this] { _contexts->global().ReplaceLevelState(LevelState::WIN); });
+}
