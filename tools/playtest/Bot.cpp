@@ -102,8 +102,8 @@ Action Tap(engine::Vec2 at, Memory& memory) {
 }  // namespace
 
 const std::vector<std::string>& PopupPreference() {
-    static const std::vector<std::string> names = {"Take",    "FreeRevive", "Ok",  "Continue", "Claim",
-                                                   "Collect", "Accept",     "Yes", "Next"};
+    static const std::vector<std::string> names = {"Take",    "Free",   "Ok",  "Continue", "Claim",
+                                                   "Collect", "Accept", "Yes", "Next"};
     return names;
 }
 
