@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "RunFixture.h"
@@ -10,6 +11,8 @@
 #include "engine/scene/Pool.h"
 #include "profile/records/AbExtensions.h"
 #include "profile/save/SaveExtensions.h"
+#include "services/AnalyticsManager.h"
+#include "services/FakeServices.h"
 
 namespace run_testing {
 namespace {
@@ -31,12 +34,31 @@ protected:
         const engine::Vec2 size = contexts.game().level()->data->room->size;
         return at.x > -size.x / 2 && at.x < size.x / 2 && at.y > 0 && at.y < size.y;
     }
+    /// Reports from here on reach the journal, as the boot scene's analytics would send them.
+    void RecordAnalytics() {
+        engine::GameObject& object = host->gameObject().scene().CreateRoot("AnalyticsManager");
+        object.SetActive(false);
+        object.AddBehaviour<AnalyticsManager>().services = analytics.services();
+        object.SetActive(true);
+    }
+    /// The journal's product analytics events of that name, in order.
+    std::vector<std::string> Events(std::string_view name) const {
+        const std::string prefix = "product event " + std::string(name) + " ";
+        std::vector<std::string> found;
+        for (const std::string& line : journal)
+            if (line.starts_with(prefix)) found.push_back(line.substr(prefix.size()));
+        return found;
+    }
+
+    services_testing::Journal journal;
+    services_testing::FakeAnalytics analytics{journal};
 };
 
 TEST_F(WholeRunTest, ARunGoesThroughItsDoorsToAWinAndBooksItsGold) {
     const int hall = AddRoom(1, {"..D..", "E....", ".....", ".....", "..@.."});
     const int stair = AddRoom(2, {"..D..", ".....", "..@.."});
     Dungeon({hall, stair});
+    RecordAnalytics();
     Start();
     const int energy = contexts.profile().energy()->value;
     Play();
@@ -81,6 +103,13 @@ TEST_F(WholeRunTest, ARunGoesThroughItsDoorsToAWinAndBooksItsGold) {
     EXPECT_FALSE(profile.tutorial()->firstStart);
     EXPECT_EQ(contexts.game().count(), 0) << "nothing of the dungeon is left";
     EXPECT_EQ(world.pool().inUseCount(), 0u);
+    const std::vector<std::string> stages = Events("Stage end");
+    ASSERT_EQ(stages.size(), 1u) << "the first floor's door; the last one's ends the run instead";
+    EXPECT_THAT(stages[0], ::testing::HasSubstr("Stage=1, Room='Room 1'"));
+    const std::vector<std::string> ends = Events("Run end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_THAT(ends[0], ::testing::HasSubstr(fmt::format("Gold={}, Room='Room 2', Stage=2", gold)));
+    EXPECT_THAT(ends[0], ::testing::HasSubstr("Win=true, Death=false"));
     EXPECT_TRUE(
         RunUntil([&] { return contexts.global().loading()->value == LoadingState::NONE; }, LONG_ENOUGH))
         << "the overlay is let go once the dungeon has unloaded";
@@ -98,6 +127,7 @@ TEST_F(WholeRunTest, ARunGoesThroughItsDoorsToAWinAndBooksItsGold) {
 TEST_F(WholeRunTest, AHeroKilledByTrapsLosesTheRunWhichStillCounts) {
     const int pit = AddRoom(1, {"..D..", "..^..", "..^..", ".....", "..@.."});
     Dungeon({pit, pit});
+    RecordAnalytics();
     Start();
     Play();
     Steer({0, 1});
@@ -117,6 +147,11 @@ TEST_F(WholeRunTest, AHeroKilledByTrapsLosesTheRunWhichStillCounts) {
     EXPECT_EQ(DungeonsExtensions::BestRun(*profile.dungeons(), 0), 0);
     EXPECT_FALSE(profile.hasRunProgress());
     EXPECT_EQ(contexts.game().count(), 0);
+    EXPECT_TRUE(Events("Stage end").empty());
+    const std::vector<std::string> ends = Events("Run end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_THAT(ends[0], ::testing::HasSubstr("Stage=0, Drops=0"));
+    EXPECT_THAT(ends[0], ::testing::HasSubstr("Win=false, Death=true, Health=0"));
 }
 
 TEST_F(WholeRunTest, AContinuedRunResumesInTheEmptyRoomBeforeTheStoredFloor) {

@@ -251,8 +251,33 @@ void Physics::PlaceFromTransform(Placement& placement) {
     const b2Vec2 target(position.x, position.y);
     const float angle = AngleOf(transform);
     b2Body& body = *placement.body;
-    if (body.GetPosition() != target || body.GetAngle() != angle) body.SetTransform(target, angle);
+    if (body.GetPosition() != target || body.GetAngle() != angle) {
+        LeadProxies(body, target, angle);
+        body.SetTransform(target, angle);
+    }
     Record(placement);
+}
+
+// Box2D stretches the broad-phase box of a body that its step moves ahead along the way it goes,
+// so one that keeps going leaves its box seldom. A placed body gets no such lead and leaves its
+// box every other frame, and each time the whole tree is searched for its new pairs. Moving the
+// proxies first, with the frame's travel, gives a placed body the same lead; SetTransform then
+// finds them fitting. Teleports are no travel and get none.
+void Physics::LeadProxies(b2Body& body, b2Vec2 target, float angle) {
+    constexpr float MAX_LEAD_TRAVEL = 1.0f;  // a frame's travel at 60 units a second
+    const b2Vec2 travel = target - body.GetPosition();
+    if (travel.LengthSquared() > MAX_LEAD_TRAVEL * MAX_LEAD_TRAVEL) return;
+    b2BroadPhase& broadPhase = const_cast<b2ContactManager&>(_b2->GetContactManager()).m_broadPhase;
+    const b2Transform placed(target, b2Rot(angle));
+    for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            // A fixture's proxy starts with its box, and a struct's first member shares its address.
+            const auto& proxy = reinterpret_cast<const b2FixtureProxy&>(fixture->GetAABB(child));
+            b2AABB box;
+            fixture->GetShape()->ComputeAABB(&box, placed, child);
+            broadPhase.MoveProxy(proxy.proxyId, box, travel);
+        }
+    }
 }
 
 void Physics::WriteTransform(Placement& placement) {

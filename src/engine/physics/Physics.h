@@ -125,6 +125,7 @@ private:
     static bool TransformWritten(const Placement& placement);
     static void Record(Placement& placement);
     void PlaceFromTransform(Placement& placement);
+    void LeadProxies(b2Body& body, b2Vec2 target, float angle);
     void WriteTransform(Placement& placement);
 
     void Touched(b2Contact& contact);

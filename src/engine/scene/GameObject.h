@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -65,7 +67,13 @@ public:
     template <typename T>
     T* Get() const {
         for (const auto& behaviour : _behaviours) {
-            if (auto* found = dynamic_cast<T*>(behaviour.get())) return found;
+            if constexpr (std::is_final_v<T> && std::derived_from<T, Behaviour>) {
+                // Nothing derives from a final class, so its exact type answers at a fraction of
+                // the cost of a cast that searches the hierarchy; views ask this on every contact.
+                if (typeid(*behaviour) == typeid(T)) return static_cast<T*>(behaviour.get());
+            } else if (auto* found = dynamic_cast<T*>(behaviour.get())) {
+                return found;
+            }
         }
         return nullptr;
     }

@@ -103,12 +103,18 @@ void Transform::worldRotation(Quat rotation) {
     localRotation(up ? glm::inverse(up->worldRotation()) * rotation : rotation);
 }
 
+// Points go through scale, rotation and translation one level at a time: the same map as the
+// world matrix, without building (or inverting) a 4 x 4 matrix for every position a frame moves.
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return Vec3(worldMatrix() * glm::vec4(local, 1.0f));
+    const Vec3 inParent = _position + _rotation * (_scale * local);
+    const Transform* up = parent();
+    return up ? up->TransformPoint(inParent) : inParent;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    return Vec3(glm::inverse(worldMatrix()) * glm::vec4(world, 1.0f));
+    const Transform* up = parent();
+    const Vec3 inParent = up ? up->InverseTransformPoint(world) : world;
+    return (glm::inverse(_rotation) * (inParent - _position)) / _scale;
 }
 
 }  // namespace engine

@@ -56,6 +56,7 @@ public:
     Quat worldRotation() const;
     void worldRotation(Quat rotation);
 
+    /// A point of this object's space in world space, and back; the inverse needs no zero scale.
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 
