@@ -2,6 +2,7 @@
 
 #include "ecs/state/GlobalComponents.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Hole.h"
@@ -12,6 +13,21 @@
 namespace {
 
 constexpr float WINDOW_MARGIN = 12.0f;  // canvas units the shade keeps clear around the control
+
+/// The control at the path below the scene's controller, or else below another of the scene's
+/// roots in order: a screen's canvas is a root of its own beside the controller's.
+engine::UiRect* FindInScene(engine::World& world, const engine::Scene& scene, std::string_view path) {
+    engine::GameObject& controller = scene.controller()->gameObject();
+    if (engine::GameObject* object = TransformExtensions::FindChildByPath(world, &controller, path))
+        return object->Get<engine::UiRect>();
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) {
+        engine::GameObject& root = scene.root(i);
+        if (&root == &controller) continue;
+        if (engine::GameObject* object = TransformExtensions::FindChildByPath(world, &root, path))
+            return object->Get<engine::UiRect>();
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -48,10 +64,7 @@ bool TutorialUI::Highlight(GlobalContext& global, std::string_view path) {
         if (scene.controller == nullptr) continue;
         engine::Scene* loaded = world.FindScene(scene.name);
         if (loaded == nullptr || loaded->controller() == nullptr) continue;
-        engine::GameObject* object =
-            TransformExtensions::FindChildByPath(world, &loaded->controller()->gameObject(), path);
-        if (object == nullptr) continue;
-        if (auto* rect = object->Get<engine::UiRect>()) found = rect;
+        if (engine::UiRect* rect = FindInScene(world, *loaded, path)) found = rect;
     }
     _target = found != nullptr ? engine::WeakOf(*found) : engine::Weak<engine::UiRect>();
     if (found == nullptr) return false;

@@ -28,9 +28,10 @@ public:
     engine::Button* button = nullptr;
     engine::Hole* hole = nullptr;  // the shade around the window; may be none
 
-    /// Finds the control by its path below the controllers of the loaded scenes (a later scene
-    /// wins over an earlier one) and opens the highlight over it; false, and nothing changes, when
-    /// no loaded scene holds it.
+    /// Finds the control by its path in the loaded scenes, below a scene's controller or else
+    /// below its other roots, where its screens' canvases stand (a later scene wins over an
+    /// earlier one), and opens the highlight over it; false, and nothing changes, when no loaded
+    /// scene holds it.
     bool Highlight(GlobalContext& global, std::string_view path);
     /// Lays the button over the control.
     void SyncTarget();

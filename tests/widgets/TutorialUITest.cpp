@@ -2,7 +2,6 @@
 
 #include "widgets/TutorialUI.h"
 
-#include "widgets/SceneController.h"
 #include "ecs/Contexts.h"
 #include "ecs/state/GlobalComponents.h"
 #include "engine/core/Clock.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Ui.h"
+#include "widgets/SceneController.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +55,22 @@ protected:
     engine::World world{{clock, random, nullptr, {}}};
     TutorialUI* tutorial = nullptr;
 };
+
+TEST_F(TutorialUITest, AScreensCanvasBesideItsControllerIsSearchedToo) {
+    world.RegisterScene("Dungeon", [](engine::Scene& scene) {
+        scene.controller(&scene.CreateRoot("Dungeon").AddBehaviour<StubController>());
+        engine::GameObject& screen = engine::CreateCanvas(scene, "DungeonUI").gameObject();
+        engine::UiRect& hud = engine::CreateElement(screen, "Hud");
+        engine::CreateElement(hud.gameObject(), "Joystick")
+            .Place({0.0f, 0.0f}, {0.0f, 500.0f}, {540.0f, 400.0f});
+    });
+    world.LoadSceneAsync("Dungeon");
+    for (int i = 0; i < 3 && world.FindScene("Dungeon") == nullptr; ++i) world.RunFrame(FRAME);
+    auto* controller = static_cast<StubController*>(world.FindScene("Dungeon")->controller());
+    global().CreateEntity().AddScene("Dungeon", SceneState::DUNGEON, controller, SceneLoadState::LOADED);
+    ASSERT_TRUE(tutorial->Highlight(global(), "Hud/Joystick"));
+    EXPECT_EQ(tutorial->target()->gameObject().name(), "Joystick");
+}
 
 TEST_F(TutorialUITest, AnUnknownPathLeavesTheOverlayClosed) {
     LoadScreen("Menu", {100.0f, 300.0f});

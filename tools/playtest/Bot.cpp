@@ -102,8 +102,8 @@ Action Tap(engine::Vec2 at, Memory& memory) {
 }  // namespace
 
 const std::vector<std::string>& PopupPreference() {
-    static const std::vector<std::string> names = {"Take",    "FreeRevive", "Ok",  "Continue", "Claim",
-                                                   "Collect", "Accept",     "Yes", "Next"};
+    static const std::vector<std::string> names = {"Take",    "Free",   "Ok",  "Continue", "Claim",
+                                                   "Collect", "Accept", "Yes", "Next"};
     return names;
 }
 
@@ -120,9 +120,9 @@ engine::Vec2 Steering(const Sight& sight) {
         const auto nearest = std::ranges::min_element(
             sight.enemies, {}, [&](engine::Vec2 enemy) { return glm::distance(sight.hero, enemy); });
         const float distance = glm::distance(sight.hero, *nearest);
-        if (distance < KEEP_NEAR)
+        if (distance < KEEP_NEAR && sight.enemyInSight)
             goal = Unit(sight.hero - *nearest);
-        else if (distance > KEEP_FAR)
+        else if (distance > KEEP_FAR || !sight.enemyInSight)
             goal = Unit(Toward(sight.hero, sight.enemyRoute));
     }
     const engine::Vec2 wish = goal + DODGE_WEIGHT * Dodge(sight);

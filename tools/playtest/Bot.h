@@ -44,6 +44,8 @@ struct Sight {
     std::vector<engine::Vec2> doorRoute;
     /// The same toward the nearest enemy.
     std::vector<engine::Vec2> enemyRoute;
+    /// No wall stands between the hero and the nearest enemy, so a throw can reach it.
+    bool enemyInSight = true;
     bool doorOpen = false;
     engine::Vec2 joystick{0.0f};  // where a finger starts a drag, pixels
     float joystickReach = 60.0f;  // pixels the finger moves from there to push the knob fully

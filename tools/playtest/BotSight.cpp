@@ -24,7 +24,39 @@ constexpr std::string_view HIGHLIGHT_BUTTON = "Tutorial/Button";
 constexpr float CANVAS_WIDTH = 900.0f;        // canvas units across every screen
 constexpr float FULL_PUSH = 1.5f;             // the finger goes this far past the pad's rim
 constexpr float JOYSTICK_FALLBACK_Y = 0.75f;  // share of the screen's height, without a joystick
+constexpr float LINE_STEP = 0.25f;            // world units between the samples of a line
+constexpr float BODY_CLEARANCE = 0.5f;        // the hero's radius and some room, world units
+constexpr float BODY_RING_STEP = 45.0f;       // degrees between the points tested around the body
 constexpr std::array OVERLAYS{"LoadingUI", "WaitingUI"};
+
+/// No wall cell lies on the segment, sampled finely enough that none is stepped over.
+bool ClearLine(const LevelData& level, engine::Vec2 from, engine::Vec2 to) {
+    const int samples = 1 + static_cast<int>(glm::distance(from, to) / LINE_STEP);
+    for (int i = 1; i < samples; ++i) {
+        const engine::Vec2 at = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(samples));
+        if (level.BlockAt(at).lib.contentType == ContentType::WALL) return false;
+    }
+    return true;
+}
+
+/// The hero's body, with room to spare, can walk the segment without touching a wall, water or
+/// trap, nor leaving the room.
+bool WideOpen(const LevelData& level, engine::Vec2 from, engine::Vec2 to) {
+    const engine::Vec2 along = to - from;
+    const float length = glm::length(along);
+    if (length <= 0.0f) return true;
+    const int samples = 1 + static_cast<int>(length / LINE_STEP);
+    for (int i = 0; i <= samples; ++i) {
+        const engine::Vec2 at = from + along * (static_cast<float>(i) / static_cast<float>(samples));
+        for (float degrees = 0.0f; degrees < 360.0f; degrees += BODY_RING_STEP) {
+            const engine::Vec2 point = at + BODY_CLEARANCE * engine::HeadingVector(degrees);
+            const GridPoint cell = RoomGrid::CellAt(level.room->size, point);
+            if (cell.x < 0 || cell.y < 0 || cell.x >= level.width() || cell.y >= level.height()) return false;
+            if (!level.blocks.at(cell).IsWalkable(ENEMY_SEARCH)) return false;
+        }
+    }
+    return true;
+}
 
 bool IsOverlay(const std::string& popup) {
     return std::ranges::any_of(OVERLAYS, [&](const char* name) { return popup == name; });
@@ -37,11 +69,20 @@ struct Eyes::Room {
     const LevelData* level = nullptr;
     std::unique_ptr<LevelData::PathFinder> pathfinder;
 
-    /// Cell centres from the one after the hero's to the target's; empty without a way.
+    /// Cell centres from the one after the hero's to the target's, empty without a way; the
+    /// leading ones that the hero can cut straight across are left out, so that he does not
+    /// graze the corners that a cell-by-cell walk turns at.
     std::vector<engine::Vec2> Route(const LevelData& data, engine::Vec2 from, engine::Vec2 to) {
         std::vector<engine::Vec2> route;
         const auto path = pathfinder->Search(data.ClampedCellAt(from), data.ClampedCellAt(to), ENEMY_SEARCH);
         for (std::size_t i = 1; i < path.size(); ++i) route.push_back(data.CellCentre(path[i]->cell()));
+        if (route.empty()) return route;
+        std::size_t first = 0;
+        while (first + 1 < route.size() && WideOpen(data, from, route[first + 1])) ++first;
+        route.erase(route.begin(), route.begin() + static_cast<std::ptrdiff_t>(first));
+        // Not even the next cell is straight ahead: back to the middle of his own first.
+        if (!WideOpen(data, from, route.front()))
+            route.insert(route.begin(), data.CellCentre(path.front()->cell()));
         return route;
     }
 };
@@ -107,6 +148,7 @@ Sight Eyes::Look(Contexts& contexts, engine::World& world) {
         const auto nearest = std::ranges::min_element(
             sight.enemies, {}, [&](engine::Vec2 enemy) { return glm::distance(sight.hero, enemy); });
         sight.enemyRoute = _room->Route(level, sight.hero, *nearest);
+        sight.enemyInSight = ClearLine(level, sight.hero, *nearest);
     }
     return sight;
 }

@@ -68,10 +68,10 @@ TEST(BotTest, ScreensAreAnsweredAsAPlayerWould) {
         {"a reward taken", Screen("MAIN_MENU", {"RewardPopup/Background", "RewardPopup/Window/Take"}, true),
          "RewardPopup/Window/Take"},
         {"a free revive over the video",
-         Screen("DUNGEON", {"Revive/Background", "Revive/Close", "Revive/Revive", "Revive/FreeRevive"}, true),
-         "Revive/FreeRevive"},
+         Screen("DUNGEON", {"Revive/Background", "Revive/Close", "Revive/Video", "Revive/Free"}, true),
+         "Revive/Free"},
         {"giving up, with no revive but a video",
-         Screen("DUNGEON", {"Revive/Background", "Revive/Revive", "Revive/Close"}, true), "Revive/Close"},
+         Screen("DUNGEON", {"Revive/Background", "Revive/Video", "Revive/Close"}, true), "Revive/Close"},
         {"the pause's continue, not its exit", Screen("DUNGEON", {"Pause/Exit", "Pause/Continue"}, true),
          "Pause/Continue"},
         {"the first upgrade offered", Screen("DUNGEON", {"Upgrade/Card0", "Upgrade/Card1"}, true),
@@ -118,6 +118,9 @@ TEST(BotTest, ItKeepsItsDistanceDodgesShotsAndLeavesByTheDoor) {
     const engine::Vec2 left(-1.0f, 0.0f);
     Sight far = Room({{0.0f, 12.0f}});
     far.enemyRoute = {{0.0f, 3.1f}, {-1.0f, 3.0f}, {-1.0f, 4.0f}};  // its first cell already reached
+    Sight hidden = Room({{0.0f, 5.0f}});
+    hidden.enemyInSight = false;
+    hidden.enemyRoute = {{-1.0f, 3.0f}, {-1.0f, 4.0f}};
     Sight crossfire = Room({{0.0f, 7.0f}}, {{.at = {-2.0f, 2.5f}, .velocity = {5.0f, 0.0f}}});
     Sight passed = Room({{0.0f, 7.0f}}, {{.at = {1.0f, 3.0f}, .velocity = {5.0f, 0.0f}}});
     Sight puddle = Room({{0.0f, 7.0f}}, {{.at = {0.0f, 2.0f}}});
@@ -137,6 +140,7 @@ TEST(BotTest, ItKeepsItsDistanceDodgesShotsAndLeavesByTheDoor) {
         {"still, within throwing range", Room({{0.0f, 7.0f}}), {0.0f, 0.0f}},
         {"back from an enemy too close", Room({{1.0f, 3.0f}}), left},
         {"toward a far enemy, around what stands between", far, left},
+        {"around the wall that hides a near enemy", hidden, left},
         {"out of a shot's line, to the side it is already on", crossfire, up},
         {"not bothered by a shot that has flown past", passed, {0.0f, 0.0f}},
         {"off a puddle", puddle, up},
