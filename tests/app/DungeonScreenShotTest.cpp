@@ -7,6 +7,7 @@
 #include "ecs/Contexts.h"
 #include "ecs/battle/ActorComponents.h"
 #include "ecs/state/GlobalComponents.h"
+#include "ecs/state/ProfileComponents.h"
 #include "ecs/state/ProgressComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -48,6 +49,10 @@ protected:
         options.seed = 1;
         options.clock = &clock;
         app = std::make_unique<Application>(options);
+        // The first room's lesson would cover the screen with its highlight: these shots are of
+        // the screen itself.
+        for (const LibTutorial& tutorial : LibEntries(contexts().global().library()->library->tutorials))
+            contexts().profile().tutorial()->completedTutorials.push_back(tutorial.id);
     }
     ~DungeonScreenShot() override {
         app.reset();

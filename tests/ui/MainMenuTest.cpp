@@ -25,7 +25,7 @@ bool PageShown(MainMenuUI& menu, MainMenuTab item) {
 }  // namespace
 
 TEST_F(MenuTest, TabsSlideTheNewPageInFromTheirSideAndHideTheOldOneAtTheEnd) {
-    Start();
+    Start([](ProfileContext& profile) { profile.dungeons()->runs = 5; });  // every tab unlocked
     EXPECT_EQ(tab(), MainMenuTab::World);
     EXPECT_TRUE(PageShown(menu(), MainMenuTab::World));
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
+#include "library/LibraryData.h"
 #include "ui/menu/MainMenuController.h"
 #include "widgets/TransformExtensions.h"
 
@@ -39,6 +40,10 @@ void MenuFixture::Start(const std::function<void(ProfileContext&)>& change, bool
     app = std::make_unique<Application>(options);
     profile().tutorial()->firstStart = false;
     if (settleTutorialReward) profile().tutorial()->reward = true;
+    if (settleTutorials) {
+        for (const LibTutorial& tutorial : LibEntries(global().library()->library->tutorials))
+            profile().tutorial()->completedTutorials.push_back(tutorial.id);
+    }
     if (change) change(profile());
     // With cheats the start-up asks for the A/B group first: the first one listed will do.
     for (int i = 0; i < 600 && scene() != SceneState::MAIN_MENU; ++i) {

@@ -63,6 +63,8 @@ public:
     bool draws = false;
     /// Start marks the tutorial's gold as taken, so that its popup does not cover the menu.
     bool settleTutorialReward = true;
+    /// Start marks every tutorial done, so that no highlight takes the touches meant for the menu.
+    bool settleTutorials = true;
     engine::ManualClock clock{*engine::ParseIsoTicks("2026-01-05T10:00:00")};
     std::filesystem::path data;
     std::unique_ptr<Application> app;

@@ -37,7 +37,15 @@ protected:
         draws = true;
     }
     /// A tester's start (the cheats tab shown) on the menu.
-    void Open(const std::function<void(ProfileContext&)>& change = {}) { Start(change, true); }
+    /// The menu of a player with every tab unlocked.
+    void Open(const std::function<void(ProfileContext&)>& change = {}) {
+        Start(
+            [&](ProfileContext& profile) {
+                profile.dungeons()->runs = 5;
+                if (change) change(profile);
+            },
+            true);
+    }
     /// Taps the control and lets its popup or page settle.
     void Press(std::string_view path) {
         Tap(path);

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace content {
 
 inline const std::filesystem::path STARTER_CONTENT = CINDERDEEP_CONTENT_DIR;
@@ -22,6 +24,7 @@ public:
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("cinderdeep-content-") + test->test_suite_name() + "-" + test->name();
         std::replace(name.begin(), name.end(), '/', '-');  // parameterised tests are named "Suite/Case"
+        name += "-" + std::to_string(::getpid());            // builds side by side run the same tests
         _root = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(_root);
         std::filesystem::create_directories(_root);
