@@ -8,8 +8,8 @@
 /// Settings are wired before it is created; the services' objects of the boot scene must be
 /// created before it, since the routine's first step, inside its creation, uses them.
 
-#include "widgets/SceneController.h"
 #include "ecs/Feature.h"
+#include "widgets/SceneController.h"
 
 #include <functional>
 #include <memory>

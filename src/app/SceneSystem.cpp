@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "widgets/SceneController.h"
 #include "ecs/state/GlobalComponents.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "widgets/SceneController.h"
 
 SceneSystem::SceneSystem(Contexts& contexts, engine::World& world, engine::Behaviour& host)
     : _global(contexts.global()),

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "widgets/SceneController.h"
 #include "app/SceneSystem.h"
 #include "battle/run/SceneRequests.h"
 #include "ecs/Contexts.h"
@@ -9,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "widgets/SceneController.h"
 
 namespace {
 

@@ -24,7 +24,7 @@ public:
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("cinderdeep-content-") + test->test_suite_name() + "-" + test->name();
         std::replace(name.begin(), name.end(), '/', '-');  // parameterised tests are named "Suite/Case"
-        name += "-" + std::to_string(::getpid());            // builds side by side run the same tests
+        name += "-" + std::to_string(::getpid());          // builds side by side run the same tests
         _root = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(_root);
         std::filesystem::create_directories(_root);
