@@ -8,6 +8,7 @@
 #include "ecs/state/ProfileComponents.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -20,6 +21,8 @@
 #include "ui/items/BagItem.h"
 #include "ui/items/FusePopups.h"
 #include "ui/items/UpgradePopup.h"
+#include "ui/menu/MainMenuController.h"
+#include "ui/menu/MainMenuUI.h"
 #include "ui/talents/TalentsMenuUI.h"
 
 #include <gtest/gtest.h>
@@ -55,13 +58,22 @@ protected:
         ProfileContext& profile = Contexts::sharedInstance().profile();
         profile.tutorial()->firstStart = false;
         profile.dungeons()->runs = 5;
+        // No tutorial gold nor lesson covers the screens shot here.
+        profile.tutorial()->reward = true;
+        for (const LibTutorial& tutorial :
+             LibEntries(Contexts::sharedInstance().global().library()->library->tutorials))
+            profile.tutorial()->completedTutorials.push_back(tutorial.id);
         Run(2.0f);  // the main menu behind the loading overlay, and the overlay gone
-        engine::GameObject& canvas = engine::CreateCanvas(app->world().bootScene(), "Menu").gameObject();
-        equipmentPage = &engine::CreateElement(canvas, "Equipment").gameObject();
-        equipment = &static_cast<EquipmentMenuUI&>(BuildEquipmentPage(*equipmentPage));
-        talentsPage = &engine::CreateElement(canvas, "Talents").gameObject();
-        talents = &static_cast<TalentsMenuUI&>(BuildTalentsPage(*talentsPage));
-        talentsPage->SetActive(false);
+        // The shots are of the main menu's own pages, opened as a tab would open them.
+        engine::Scene* scene = app->world().FindScene("MainMenu");
+        menu = dynamic_cast<MainMenuController&>(*scene->controller()).ui;
+        equipment = dynamic_cast<EquipmentMenuUI*>(menu->Find(MainMenuTab::Equipment)->menu);
+        talents = dynamic_cast<TalentsMenuUI*>(menu->Find(MainMenuTab::Talents)->menu);
+        Open(MainMenuTab::Equipment);
+    }
+    void Open(MainMenuTab tab) {
+        menu->OnMenuChange(tab, false);
+        Run(0.1f);
     }
     ~MenuScreenShot() override {
         app.reset();
@@ -113,9 +125,8 @@ protected:
     engine::ManualClock clock{*engine::ParseIsoTicks("2026-01-05T10:00:00")};
     std::filesystem::path data;
     std::unique_ptr<Application> app;
-    engine::GameObject* equipmentPage = nullptr;
+    MainMenuUI* menu = nullptr;
     EquipmentMenuUI* equipment = nullptr;
-    engine::GameObject* talentsPage = nullptr;
     TalentsMenuUI* talents = nullptr;
 };
 
@@ -138,7 +149,7 @@ TEST_P(MenuScreenShot, EquipmentAndItsPopups) {
     equipment->Init(contexts());
     Run(0.2f);
     Shot("equipment-full");
-    auto* scroll = equipmentPage->FindDescendant("BagView")->Get<engine::ScrollView>();
+    auto* scroll = equipment->gameObject().FindDescendant("BagView")->Get<engine::ScrollView>();
     scroll->ScrollTo({0.0f, -100000.0f}, false);  // the bottom: the last rows and the scrolls
     Run(0.5f);
     Shot("equipment-full-end");
@@ -177,8 +188,7 @@ TEST_P(MenuScreenShot, EquipmentAndItsPopups) {
 }
 
 TEST_P(MenuScreenShot, TalentsAndTheirPopup) {
-    equipmentPage->SetActive(false);
-    talentsPage->SetActive(true);
+    Open(MainMenuTab::Talents);
     talents->Init(contexts());
     Run(0.2f);
     Shot("talents-new");

@@ -35,6 +35,8 @@ constexpr float SIDE = 130.0f;         // room for the arrows beside the picture
 constexpr float BOTTOM = 330.0f;       // the best run and the play button under the pictures
 constexpr float ARROW = 110.0f;
 constexpr engine::Vec2 PLAY_SIZE{520.0f, 160.0f};
+constexpr float PLAY_BOTTOM = 40.0f;  // above the page's bottom
+constexpr float BEST_HEIGHT = 70.0f;
 constexpr float PICTURE_MARGIN = 16.0f;
 constexpr float VIEW_WIDTH = engine::Canvas::REFERENCE_WIDTH - 2.0f * SIDE;
 
@@ -83,13 +85,13 @@ MenuBaseUI& BuildWorldPage(engine::GameObject& page) {
     engine::UiRect& best = engine::CreateElement(page, "BestRun");
     best.anchorMin = {0.0f, 1.0f};
     best.anchorMax = {1.0f, 1.0f};
-    best.pivot = {0.5f, 0.0f};  // hangs below the pictures
-    best.anchoredPosition = {0.0f, -BOTTOM + 10.0f};
-    best.sizeDelta = {-2.0f * Theme::MARGIN, 80.0f};
+    best.pivot = {0.5f, 0.5f};  // its line of text stands between the pictures and the play button
+    best.anchoredPosition = {0.0f, -BOTTOM};
+    best.sizeDelta = {-2.0f * Theme::MARGIN, BEST_HEIGHT};
     engine::Label& bestText = Theme::Text(best.gameObject(), "", Theme::BODY_SIZE, Theme::CREAM, 0.0f);
 
-    engine::Button& play = Theme::KeyButton(page, "Play", {0.5f, 1.0f}, {0.0f, -40.0f - PLAY_SIZE.y * 0.5f},
-                                            PLAY_SIZE, Theme::ACCEPT);
+    engine::Button& play = Theme::KeyButton(
+        page, "Play", {0.5f, 1.0f}, {0.0f, -PLAY_BOTTOM - PLAY_SIZE.y * 0.5f}, PLAY_SIZE, Theme::ACCEPT);
     play.gameObject().AddBehaviour<SoundButton>(Theme::CLICK_SOUND);
     engine::Label& caption = Theme::Text(play.gameObject(), "", Theme::TITLE_SIZE, Theme::WHITE);
     caption.gameObject().Get<engine::UiRect>()->Stretch(30.0f, 16.0f, 200.0f, 24.0f);
