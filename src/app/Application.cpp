@@ -190,6 +190,7 @@ Application::Application(ApplicationOptions options)
     }
 
     Scenes::Register(*_world, &_pause);
+    RegisterSoundTemplates(_world->templates(), _parts->resources);
     MenuServices& menus = MenuServices::Of(*_world);
     menus.saveFile = &_parts->saveFile;
     menus.device = _platform.get();

@@ -2,10 +2,15 @@
 
 #include "ecs/state/GlobalComponents.h"
 #include "ecs/state/GlobalContext.h"
+#include "engine/core/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Selectable.h"
 #include "services/PrefabsAsset.h"
+
+#include <filesystem>
+#include <system_error>
 
 void Sound::OnCreate() {
     _audioSource = gameObject().Get<engine::AudioPlayer>();
@@ -15,6 +20,14 @@ void Sound::OnEnable() {
     // The player starts on its own enable; a player that does not play on enable is started here.
     if (_audioSource != nullptr && !_audioSource->isPlaying()) _audioSource->Play();
     play = true;
+}
+
+void Sound::PlayAsMusic() {
+    if (_audioSource == nullptr) return;
+    _audioSource->Stop();
+    _audioSource->loop = true;
+    _audioSource->music = true;
+    _audioSource->Play();
 }
 
 void Sound::Update() {
@@ -44,7 +57,10 @@ Sound* SoundManager::PlayNamed(std::string_view soundName) {
 
 void SoundManager::PlayMusic(std::string_view templateName) {
     StopMusic();
-    if (Sound* music = Play(templateName)) _music = engine::WeakOf(*music);
+    if (Sound* music = Play(templateName)) {
+        music->PlayAsMusic();
+        _music = engine::WeakOf(*music);
+    }
 }
 
 void SoundManager::StopMusic() {
@@ -66,5 +82,23 @@ void SoundToggle::OnCreate() {
             if (!on) return;
             if (SoundManager* manager = SoundManager::Instance()) manager->Play(sound);
         });
+    }
+}
+
+namespace {
+constexpr std::string_view SOUND_FOLDER = "Sounds";
+constexpr std::string_view SOUND_EXTENSION = ".wav";
+}  // namespace
+
+void BuildSoundTemplate(engine::GameObject& root) {
+    root.AddBehaviour<engine::AudioPlayer>(root.name());
+    root.AddBehaviour<Sound>();
+}
+
+void RegisterSoundTemplates(engine::Templates& templates, const engine::Resources& resources) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(resources.root() / SOUND_FOLDER, error)) {
+        if (entry.path().extension() != SOUND_EXTENSION) continue;
+        templates.Register(entry.path().stem().string(), BuildSoundTemplate);
     }
 }

@@ -12,6 +12,12 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class GameObject;
+class Resources;
+class Templates;
+}  // namespace engine
+
 class GlobalContext;
 
 /// The behaviour of a pooled sound object: it goes back to the pool the frame its player stops.
@@ -19,6 +25,9 @@ class GlobalContext;
 class Sound final : public engine::Behaviour {
 public:
     bool play = false;  // from enable to disable
+
+    /// Plays the sound again from its start as music: looping, and muted with the music.
+    void PlayAsMusic();
 
 protected:
     void OnCreate() override;
@@ -71,3 +80,11 @@ public:
 protected:
     void OnCreate() override;
 };
+
+/// Builds a sound template on its root: an audio player of the compiled sound named like the
+/// template, and the Sound that plays it when spawned.
+void BuildSoundTemplate(engine::GameObject& root);
+
+/// Registers a sound template for every sound compiled into the resource folder, so that the
+/// menus, the boot screen and the battle can all play theirs by name.
+void RegisterSoundTemplates(engine::Templates& templates, const engine::Resources& resources);

@@ -172,11 +172,6 @@ void BuildLobbed(engine::GameObject& root, std::string_view trail) {
     AddParticles(glob, trail);
 }
 
-void BuildSound(engine::GameObject& root) {
-    root.AddBehaviour<engine::AudioPlayer>(root.name());
-    root.AddBehaviour<Sound>();
-}
-
 }  // namespace
 
 void RegisterEffects(engine::Templates& templates) {
@@ -193,7 +188,7 @@ void RegisterEffects(engine::Templates& templates) {
     for (std::string_view lobbed : LOBBED)
         templates.Register(std::string(lobbed),
                            [lobbed](engine::GameObject& root) { BuildLobbed(root, lobbed); });
-    for (std::string_view sound : SOUNDS) templates.Register(std::string(sound), BuildSound);
+    for (std::string_view sound : SOUNDS) templates.Register(std::string(sound), BuildSoundTemplate);
 }
 
 void CatalogueEffects(PrefabsAsset& catalogue) {
