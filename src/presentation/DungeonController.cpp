@@ -20,6 +20,7 @@
 #include "presentation/views/Level.h"
 #include "profile/save/SaveFile.h"
 #include "services/AnalyticsManager.h"
+#include "services/IconCatalogues.h"
 #include "services/PrefabsAsset.h"
 
 #include <array>
@@ -54,13 +55,14 @@ DungeonUI& DungeonUI::Build(engine::Scene& scene, Contexts& contexts) {
     DungeonUI& ui = root.AddBehaviour<DungeonUI>();
     ui.saveFile = std::make_unique<SaveFile>(scene.world().dataFolder());
     ui.hudController = &GameHudController::Build(root, contexts);
-    // The content has no sprite catalogues for upgrades, items and dungeons yet: the cells show
-    // their plain frames until it does.
+    // Items show the content's icons; upgrades and dungeons have no icons of their own yet, so
+    // their cells show plain frames.
+    IconCatalogues& icons = IconCatalogues::Of(scene.world());
     ui.upgradeController = &GameUpgradeController::Build(root, nullptr);
     ui.angelController = &GameAngelController::Build(root, nullptr);
     ui.pauseController = &GamePauseController::Build(root, nullptr);
-    ui.revivePopup = &GameRevivePopup::Build(root, ui.saveFile.get(), nullptr, nullptr);
-    ui.endController = &GameEndController::Build(root, nullptr, nullptr);
+    ui.revivePopup = &GameRevivePopup::Build(root, ui.saveFile.get(), &icons.itemIcons, &icons.itemTypeIcons);
+    ui.endController = &GameEndController::Build(root, &icons.itemIcons, &icons.itemTypeIcons);
     ui.unlockDungeonController = &GameUnlockDungeonController::Build(root, nullptr, nullptr);
     return ui;
 }
