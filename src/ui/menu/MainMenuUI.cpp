@@ -42,13 +42,13 @@ constexpr float ENERGY_BAR_HEIGHT = 16.0f;
 constexpr float CHIP_PAD = 14.0f;
 constexpr float CHIP_TEXT = CHIP_PAD * 2.0f + CHIP_ICON;  // where a chip's text starts
 
-struct TabSpec {
+struct TabEntry {
     MainMenuTab item;
     const char* name;     // the control's name: Tabs/<name>
     const char* caption;  // text key
     const char* icon;     // theme sprite
 };
-constexpr std::array<TabSpec, 5> TABS{{
+constexpr std::array<TabEntry, 5> TABS{{
     {MainMenuTab::Shop, "Shop", "str_tab_shop", Theme::ICON_SHOP},
     {MainMenuTab::Equipment, "Equipment", "str_tab_equipment", Theme::ICON_EQUIPMENT},
     {MainMenuTab::World, "World", "str_tab_world", Theme::ICON_WORLD},
@@ -57,8 +57,8 @@ constexpr std::array<TabSpec, 5> TABS{{
 }};
 
 const char* TabName(MainMenuTab item) {
-    for (const TabSpec& spec : TABS) {
-        if (spec.item == item) return spec.name;
+    for (const TabEntry& entry : TABS) {
+        if (entry.item == item) return entry.name;
     }
     return "None";
 }
@@ -181,8 +181,8 @@ MainMenuUI& MainMenuUI::Build(engine::Scene& scene) {
     ui.addEnergyPopup = &AddEnergyPopup::Build(popups.gameObject());
     ui.congratulationsPopup = &CongratulationsPopup::Build(popups.gameObject());
 
-    for (const TabSpec& spec : TABS) {
-        engine::UiRect& tab = engine::CreateElement(tabs.gameObject(), spec.name);
+    for (const TabEntry& entry : TABS) {
+        engine::UiRect& tab = engine::CreateElement(tabs.gameObject(), entry.name);
         tab.anchorMin = tab.anchorMax = {0.0f, 0.0f};
         tab.pivot = {0.0f, 0.0f};
         tab.sizeDelta = {engine::Canvas::REFERENCE_WIDTH / static_cast<float>(TABS.size()), TAB_BAR};
@@ -194,7 +194,7 @@ MainMenuUI& MainMenuUI::Build(engine::Scene& scene) {
         MenuTab& look = object.AddBehaviour<MenuTab>();
         look.face = &Theme::Picture(faceRect.gameObject(), Theme::KEY, Theme::TAB_IDLE);
         look.face->raycastTarget = false;
-        look.icon = &Icon(faceRect.gameObject(), "Icon", spec.icon, {0.5f, 0.0f}, {0.0f, 16.0f}, TAB_ICON);
+        look.icon = &Icon(faceRect.gameObject(), "Icon", entry.icon, {0.5f, 0.0f}, {0.0f, 16.0f}, TAB_ICON);
         look.icon->raycastTarget = false;
         engine::UiRect& captionRect = engine::CreateElement(faceRect.gameObject(), "Caption");
         captionRect.Stretch(6.0f, 16.0f + TAB_ICON, 6.0f, 18.0f);
@@ -202,7 +202,7 @@ MainMenuUI& MainMenuUI::Build(engine::Scene& scene) {
             &captionRect.gameObject().AddBehaviour<engine::Label>("", Theme::TAB_CAPTION_SIZE, Theme::CREAM);
         look.caption->shrinkToFit = true;
         look.caption->wrap = false;
-        captionRect.gameObject().AddBehaviour<LocalizationText>(spec.caption);
+        captionRect.gameObject().AddBehaviour<LocalizationText>(entry.caption);
         engine::UiImage& lock =
             Icon(faceRect.gameObject(), "Lock", Theme::ICON_LOCK, {0.5f, 1.0f}, {0.0f, -18.0f}, 60.0f);
         lock.raycastTarget = false;
@@ -219,12 +219,12 @@ MainMenuUI& MainMenuUI::Build(engine::Scene& scene) {
         toggle.group = &group;
         object.AddBehaviour<SoundToggle>(Theme::CLICK_SOUND);
 
-        engine::UiRect& page = engine::CreateElement(pages.gameObject(), spec.name);
+        engine::UiRect& page = engine::CreateElement(pages.gameObject(), entry.name);
         page.Stretch();
         page.gameObject().SetActive(false);
-        MenuBaseUI& menu = BuildPage(spec.item, page.gameObject());
+        MenuBaseUI& menu = BuildPage(entry.item, page.gameObject());
         if (auto* world = dynamic_cast<WorldMenuUI*>(&menu)) world->addEnergyPopup = ui.addEnergyPopup;
-        ui.toggles.push_back({spec.item, &toggle, &look, &menu, &badge.gameObject()});
+        ui.toggles.push_back({entry.item, &toggle, &look, &menu, &badge.gameObject()});
     }
     root.SetActive(true);
     return ui;
