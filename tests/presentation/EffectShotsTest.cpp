@@ -2,6 +2,8 @@
 // each must show on the floor where it was asked for, and the pictures are kept for a look.
 #include "engine/render/RenderFixture.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,6 +30,8 @@
 namespace {
 
 constexpr glm::ivec2 PHONE{540, 960};
+/// The screens the game lays out for: 9:16, 9:19.5 and 3:4.
+constexpr glm::ivec2 SCREENS[] = {PHONE, {540, 1170}, {720, 960}};
 constexpr float ROOM_WIDTH = 11;
 const std::filesystem::path RESOURCES = std::filesystem::path(CINDERDEEP_SHOTS) / "resources";
 
@@ -43,8 +47,9 @@ Contexts& Fresh() {
 
 class EffectShotsTest : public ::testing::Test {
 protected:
-    EffectShotsTest()
-        : window(engine::WindowOptions{.title = "effects", .size = PHONE, .resizable = false}),
+    explicit EffectShotsTest(glm::ivec2 screen = PHONE)
+        : screen(screen),
+          window(engine::WindowOptions{.title = "effects", .size = screen, .resizable = false}),
           graphics(window.drawableSize()),
           fonts([](int size) { return engine::OpenFont(RESOURCES / "Fonts/Comfortaa-Bold.ttf", size); }),
           rig(BuildCameraRig(boot.CreateRoot("CameraRig"))),
@@ -66,7 +71,8 @@ protected:
 
         engine::Ui::Of(world).fonts(&fonts);
         EffectTemplates::RegisterEffects(world.templates());
-        rig.Init(CameraInitializeSystem::FittingSize(ROOM_WIDTH, PHONE.x, PHONE.y));
+        rig.Init(CameraInitializeSystem::FittingSize(ROOM_WIDTH, static_cast<float>(screen.x),
+                                                     static_cast<float>(screen.y)));
         rig.Transform().worldPosition({0, 5, 0});
         for (int x = -7; x <= 7; ++x)
             for (int y = -12; y <= 22; ++y) {
@@ -87,17 +93,18 @@ protected:
     /// Whether the picture changed near where a point of the room lands, beyond a byte's noise.
     bool Changed(const engine::Image& before, const engine::Image& after, glm::vec3 point,
                  int reach = 30) const {
-        const glm::vec2 centre = rig.Camera().WorldToScreen(point, PHONE);
+        const glm::vec2 centre = rig.Camera().WorldToScreen(point, screen);
         int changed = 0;
         for (int y = static_cast<int>(centre.y) - reach; y <= static_cast<int>(centre.y) + reach; ++y)
             for (int x = static_cast<int>(centre.x) - reach; x <= static_cast<int>(centre.x) + reach; ++x) {
-                if (x < 0 || y < 0 || x >= PHONE.x || y >= PHONE.y) continue;
+                if (x < 0 || y < 0 || x >= screen.x || y >= screen.y) continue;
                 const engine::Color a = before.Pixel(x, y), b = after.Pixel(x, y);
                 if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.15f) ++changed;
             }
         return changed >= 6;
     }
 
+    glm::ivec2 screen;
     engine::Window window;
     engine::Graphics graphics;
     engine::ManualClock clock{0};
@@ -114,7 +121,12 @@ protected:
     DestroyCleanupSystem cleanup{contexts, &world.pool()};
 };
 
-TEST_F(EffectShotsTest, EveryEffectShowsWhereItWasAsked) {
+class EffectGalleryTest : public EffectShotsTest, public ::testing::WithParamInterface<glm::ivec2> {
+protected:
+    EffectGalleryTest() : EffectShotsTest(GetParam()) {}
+};
+
+TEST_P(EffectGalleryTest, EveryEffectShowsWhereItWasAsked) {
     struct Shown {
         std::string what;
         glm::vec3 look;  // where on screen it must show, as a point of the room
@@ -149,9 +161,12 @@ TEST_F(EffectShotsTest, EveryEffectShowsWhereItWasAsked) {
     for (int frame = 0; frame < 9; ++frame) world.RunFrame(engine::testing::FRAME);
     const engine::Image after = graphics.ReadScreen();
     std::string error;
-    EXPECT_TRUE(engine::SavePng(after, std::string(CINDERDEEP_SHOTS) + "/effects.png", &error)) << error;
+    const std::string file = fmt::format("{}/effects-{}x{}.png", CINDERDEEP_SHOTS, screen.x, screen.y);
+    EXPECT_TRUE(engine::SavePng(after, file, &error)) << error;
     for (const Shown& s : shown) EXPECT_TRUE(Changed(before, after, s.look, 40)) << s.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, EffectGalleryTest, ::testing::ValuesIn(SCREENS));
 
 TEST_F(EffectShotsTest, TheRingWarpsTheFloorOnlyThroughTheFinalPass) {
     world.RunFrame(engine::testing::FRAME);
