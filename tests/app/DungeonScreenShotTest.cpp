@@ -19,6 +19,7 @@
 #include "presentation/popups/GameRevivePopup.h"
 #include "presentation/popups/RunEndPopups.h"
 #include "presentation/popups/UpgradePopups.h"
+#include "support/Lessons.h"
 
 #include <gtest/gtest.h>
 
@@ -49,10 +50,7 @@ protected:
         options.seed = 1;
         options.clock = &clock;
         app = std::make_unique<Application>(options);
-        // The first room's lesson would cover the screen with its highlight: these shots are of
-        // the screen itself.
-        for (const LibTutorial& tutorial : LibEntries(contexts().global().library()->library->tutorials))
-            contexts().profile().tutorial()->completedTutorials.push_back(tutorial.id);
+        testing_support::SettleLessons(contexts());
     }
     ~DungeonScreenShot() override {
         app.reset();

@@ -17,6 +17,7 @@
 #include "library/LibraryData.h"
 #include "profile/items/ItemExtensions.h"
 #include "profile/items/ProfileExtensions.h"
+#include "support/Lessons.h"
 #include "ui/equipment/EquipmentMenuUI.h"
 #include "ui/items/BagItem.h"
 #include "ui/items/FusePopups.h"
@@ -60,9 +61,7 @@ protected:
         profile.dungeons()->runs = 5;
         // No tutorial gold nor lesson covers the screens shot here.
         profile.tutorial()->reward = true;
-        for (const LibTutorial& tutorial :
-             LibEntries(Contexts::sharedInstance().global().library()->library->tutorials))
-            profile.tutorial()->completedTutorials.push_back(tutorial.id);
+        testing_support::SettleLessons(Contexts::sharedInstance());
         Run(2.0f);  // the main menu behind the loading overlay, and the overlay gone
         // The shots are of the main menu's own pages, opened as a tab would open them.
         engine::Scene* scene = app->world().FindScene("MainMenu");

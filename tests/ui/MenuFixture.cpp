@@ -9,6 +9,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "library/LibraryData.h"
+#include "support/Lessons.h"
 #include "ui/menu/MainMenuController.h"
 #include "widgets/TransformExtensions.h"
 
@@ -41,8 +42,7 @@ void MenuFixture::Start(const std::function<void(ProfileContext&)>& change, bool
     profile().tutorial()->firstStart = false;
     if (settleTutorialReward) profile().tutorial()->reward = true;
     if (settleTutorials) {
-        for (const LibTutorial& tutorial : LibEntries(global().library()->library->tutorials))
-            profile().tutorial()->completedTutorials.push_back(tutorial.id);
+        testing_support::SettleLessons(contexts());
     }
     if (change) change(profile());
     // With cheats the start-up asks for the A/B group first: the first one listed will do.
