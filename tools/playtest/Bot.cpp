@@ -162,6 +162,8 @@ Action Decide(const Sight& sight, Memory& memory) {
     if (sight.scene == "MAIN_MENU") {
         if (memory.playedRun) return {.kind = Action::Kind::DONE};
         if (const Control* play = Find(sight.controls, "World/Play")) return Tap(play->at, memory);
+        // The world page opens on the dungeon after the furthest won, which may not be open yet.
+        if (const Control* back = Find(sight.controls, "World/Arrows/Prev")) return Tap(back->at, memory);
         const Control* world = Find(sight.controls, "Tabs/World");
         return world != nullptr ? Tap(world->at, memory) : Action{};
     }

@@ -62,6 +62,8 @@ TEST(BotTest, ScreensAreAnsweredAsAPlayerWould) {
         {"the start screen's play", Screen("START", {"Start/Settings", "Start/Play"}), "Start/Play"},
         {"nothing while loading", loading, "nothing"},
         {"the world's play", Screen("MAIN_MENU", {"Tabs/World", "World/Play"}), "World/Play"},
+        {"back to a dungeon that can be played, from the locked one after it",
+         Screen("MAIN_MENU", {"Tabs/World", "World/Arrows/Prev"}), "World/Arrows/Prev"},
         {"the world tab, to find play", Screen("MAIN_MENU", {"Tabs/Shop", "Tabs/World"}), "Tabs/World"},
         {"done, back from its run", Screen("MAIN_MENU", {"World/Play"}), "done", afterRun},
         {"the highlight before anything", highlighted, "highlight"},
