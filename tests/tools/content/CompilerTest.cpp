@@ -6,9 +6,12 @@
 #include "library/StringHash.h"
 #include "library/SystemLanguage.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <map>
 
 namespace content {
 namespace {
@@ -116,6 +119,36 @@ TEST(CompilerTest, IdsStayWhenContentIsAddedOrMoved) {
         EXPECT_EQ((*same)["id"], enemy["id"]) << enemy["name"];
     }
     EXPECT_EQ(second["rooms"], first["rooms"]);  // maps name enemies, so their cells hold the same ids
+}
+
+// What a player reads must be what the upgrade does: each value of each module stands in the
+// description, as a percentage (a share below 1: "15 %", or "0.5" for seconds) or as a number.
+TEST(CompilerTest, UpgradeDescriptionsStateTheirNumbers) {
+    ContentFolder content;
+    Diagnostics diagnostics;
+    Documents documents = content.Compile(diagnostics);
+    ASSERT_FALSE(diagnostics.HasErrors()) << diagnostics.Report();
+    std::map<int, std::string> texts;
+    for (const TextEntry& entry : documents.texts.English()->entries)
+        texts[StringHash(entry.key)] = entry.text;
+    const Json& upgrades = documents.library["upgrades"];
+    ASSERT_GE(upgrades.size(), 45u);
+    for (const Json& upgrade : upgrades) {
+        const std::string& description = texts[upgrade["description"].get<int>()];
+        for (const Json& module : upgrade["modules"])
+            for (const char* member : {"value1", "value2", "value3"}) {
+                double value = std::abs(module.value(member, 0.0));
+                if (value == 0) continue;
+                std::vector<std::string> ways;
+                if (value < 1) ways.push_back(fmt::format("{} %", std::lround(value * 100)));
+                ways.push_back(fmt::format("{}", value));
+                bool stated = std::any_of(ways.begin(), ways.end(), [&](const std::string& way) {
+                    return description.find(way) != std::string::npos;
+                });
+                EXPECT_TRUE(stated) << upgrade["name"] << ": \"" << description << "\" does not state "
+                                    << ways.front();
+            }
+    }
 }
 
 struct Refusal {
