@@ -31,7 +31,7 @@ constexpr float FACING = 195.0f;
 // The camera looks down on him as the room's camera does, at the middle of his body.
 constexpr float TILT = 30.0f;  // degrees from level
 constexpr float CAMERA_DISTANCE = 20.0f;
-constexpr float LOOK_HEIGHT = 0.62f;  // world units above his feet
+constexpr float LOOK_HEIGHT = 0.7f;  // world units above his feet
 constexpr float VIEW_HALF_HEIGHT = 0.95f;
 
 }  // namespace
