@@ -26,8 +26,9 @@ constexpr float FULL_PUSH = 1.5f;             // the finger goes this far past t
 constexpr float JOYSTICK_FALLBACK_Y = 0.75f;  // share of the screen's height, without a joystick
 constexpr float LINE_STEP = 0.25f;            // world units between the samples of a line
 constexpr int MAX_LINE_SAMPLES = 1024;        // far more than any room needs, so no line is endless
-constexpr float BODY_CLEARANCE = 0.5f;        // the hero's radius and some room, world units
-constexpr float BODY_RING_STEP = 45.0f;       // degrees between the points tested around the body
+constexpr float BODY_CLEARANCE =
+    0.45f;  // just inside the hero's radius: a body at a cell's middle clears its borders
+constexpr float BODY_RING_STEP = 45.0f;  // degrees between the points tested around the body
 constexpr std::array OVERLAYS{"LoadingUI", "WaitingUI"};
 
 /// No wall cell lies on the segment, sampled finely enough that none is stepped over.
@@ -131,6 +132,8 @@ Sight Eyes::Look(Contexts& contexts, engine::World& world) {
     for (GameEntity& enemy : game.GetGroup(GameMatcher::Enemy()).Snapshot()) {
         if (enemy.hasDeath() || !enemy.hasPosition()) continue;
         sight.enemies.push_back(enemy.position()->value);
+        const LibEnemy* lib = enemy.hasEnemy() ? enemy.enemy()->data.lib : nullptr;
+        sight.enemyRadii.push_back(lib != nullptr ? lib->size * 0.5f : 0.0f);
     }
     for (GameEntity& bullet : game.GetGroup(GameMatcher::Bullet()).Snapshot()) {
         if (!bullet.hasPosition()) continue;
