@@ -50,10 +50,11 @@ inline constexpr std::array<std::string_view, 1> LOBBED{"PuddleFly"};
 
 /// Every sound the battle plays by name: the fixed ones of the rules and those the configuration
 /// names (deaths, enemy steps, weapon throws, pickups).
-inline constexpr std::array<std::string_view, 17> SOUNDS{
-    "PlayerDamage1", "MonsterDamage", "PlayerItemDrop", "PlayerStep", "PlayerLevelUp", "CoinPickup",
-    "AxeThrow",      "CleaverThrow",  "SlimeDeath",     "BatDeath",   "SpitterDeath",  "BoneDeath",
-    "BossDeath",     "Spit",          "BoneThrow",      "Splash",     "BossJump",
+inline constexpr std::array<std::string_view, 19> SOUNDS{
+    "PlayerDamage1", "MonsterDamage", "PlayerItemDrop", "PlayerStep", "PlayerLevelUp",
+    "CoinPickup",    "AxeThrow",      "CleaverThrow",   "SpearThrow", "DiscThrow",
+    "SlimeDeath",    "BatDeath",      "SpitterDeath",   "BoneDeath",  "BossDeath",
+    "Spit",          "BoneThrow",     "Splash",         "BossJump",
 };
 
 /// Registers every template above.
