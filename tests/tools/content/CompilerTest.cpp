@@ -86,7 +86,7 @@ TEST(CompilerTest, FormulasAndNamedParametersBecomeTheTablesTheGameReads) {
 
     // A group that inherits has every coefficient of its base, with its own in their place.
     const Json& groups = library["ab"]["groups"];
-    ASSERT_EQ(groups.size(), 2u);
+    ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[1]["coefs"].size(), groups[0]["coefs"].size());
     constexpr int PLAYER_MOVE_SPEED = 5;
     EXPECT_EQ(groups[1]["coefs"][PLAYER_MOVE_SPEED], Json({{"type", PLAYER_MOVE_SPEED}, {"def", 1.1}}));
