@@ -76,6 +76,14 @@ Json Guard(Fields& fields) {
     return out;
 }
 
+// The game checks a behaviour's condition on every frame it runs, so a condition on a teleport
+// could end it between the vanish and the reappearance and leave the enemy gone and untouchable
+// until that teleport runs again. Only the plain ALWAYS can never do that.
+bool MayGuardTeleport(const Json& guard) {
+    return guard.value("type", 0) == static_cast<int>(EnemyLogicConditionType::ALWAYS) &&
+           !guard.value("inverse", false);
+}
+
 Json Behaviour(Fields& fields) {
     Json out = Json::object();
     const ParamLayout* layout = LayOutByType(fields, Enums::ENEMY_LOGIC_TYPE, BehaviourLayouts(), out);
@@ -83,6 +91,11 @@ Json Behaviour(Fields& fields) {
     if (const toml::table* condition = fields.Table("condition")) {
         Fields guard(fields.context(), *condition, fields.what() + " condition");
         out["condition"] = Guard(guard);
+        if (out.value("type", -1) == static_cast<int>(EnemyLogicType::TELEPORT) &&
+            !MayGuardTeleport(out["condition"]))
+            fields.Error(*fields.table().get("condition"),
+                         "a TELEPORT takes no condition but ALWAYS: a condition that stops holding while the "
+                         "enemy is away would end the teleport before it reappears");
     }
     fields.Done(Takes(layout));
     return out;

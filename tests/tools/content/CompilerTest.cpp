@@ -30,7 +30,7 @@ TEST(CompilerTest, StarterContentCompilesLoadsAndPassesTheCheck) {
     ASSERT_TRUE(library.player && library.globals && library.boost && library.rage && library.ab);
     const LibDungeon* crypt = library.GetDungeon(1);
     ASSERT_TRUE(crypt && crypt->floors);
-    EXPECT_EQ(crypt->floors->size(), 3u);
+    EXPECT_EQ(crypt->floors->size(), 10u);
     for (int id : {1, 2, 3}) EXPECT_TRUE(library.GetDrop(id)) << "drop " << id;
     EXPECT_TRUE(library.GetAbGroup(1));
     const LibItem* axe = library.GetItem(library.player->defWeapon);
@@ -94,8 +94,9 @@ TEST(CompilerTest, FormulasAndNamedParametersBecomeTheTablesTheGameReads) {
 
     // One roll description expanded for every floor.
     const Json& equipment = library["dungeons"][0]["lootGroups"][0]["floors"];
-    ASSERT_EQ(equipment.size(), 3u);
-    EXPECT_DOUBLE_EQ(equipment[2]["chance"].get<double>(), 0.35);
+    ASSERT_EQ(equipment.size(), 10u);
+    EXPECT_DOUBLE_EQ(equipment[2]["chance"].get<double>(), 0.25);  // min(0.15 + 0.05 * 2, 0.6)
+    EXPECT_DOUBLE_EQ(equipment[9]["chance"].get<double>(), 0.6);
 }
 
 TEST(CompilerTest, IdsStayWhenContentIsAddedOrMoved) {
@@ -105,7 +106,7 @@ TEST(CompilerTest, IdsStayWhenContentIsAddedOrMoved) {
     ASSERT_FALSE(before.HasErrors()) << before.Report();
 
     // A new enemy whose name sorts first, in a new file, and the old enemies moved to another file.
-    content.Write("enemies/aardvarks.toml", "[enemy.aardvark]\nid = 6\nprefab = \"Slime\"\nhealth = 10\n");
+    content.Write("enemies/aardvarks.toml", "[enemy.aardvark]\nid = 200\nprefab = \"Slime\"\nhealth = 10\n");
     std::filesystem::rename(content.File("enemies/crypt.toml"), content.File("enemies/zz_crypt.toml"));
     Diagnostics after;
     Json second = content.Compile(after).library;
@@ -329,15 +330,26 @@ INSTANTIATE_TEST_SUITE_P(
                 "unknown name 'lvl'"},
         Refusal{"LootWithoutEveryFloor",
                 "dungeons/crypt.toml",
-                {{", { count = 3, chance = 0.6 }]", "]"}},
-                "{ count = 2, chance = 0.5 }]",
-                "`floors` has 2 entries; the dungeon has 3 floors"},
+                {{"    { count = 4, chance = 0.8 },  # the tomb\n", ""}},
+                "floors = [",
+                "`floors` has 9 entries; the dungeon has 10 floors"},
         Refusal{"BehaviourParameterMissing",
                 "enemies/crypt.toml",
                 {{"count = 2\ndistance = 1.8", "distance = 1.8"}},
                 "type = \"SPAWN\"",
                 "behaviour 3: `count` is missing",
                 -1},  // at the [[...behaviours]] line
+        Refusal{"GuardedTeleport",
+                "enemies/crypt.toml",
+                {{"distance = 5\n",
+                  "distance = 5\ncondition = { type = \"HEALTH\", compare = \"LESS\", ratio = 0.5 }\n"}},
+                "ratio = 0.5 }",
+                "a TELEPORT takes no condition but ALWAYS"},
+        Refusal{"TeleportNeverAllowed",
+                "enemies/crypt.toml",
+                {{"distance = 5\n", "distance = 5\ncondition = { type = \"ALWAYS\", inverse = true }\n"}},
+                "inverse = true }",
+                "a TELEPORT takes no condition but ALWAYS"},
         // What only the game's check of the compiled library finds, told at the entry it came from.
         Refusal{"FailedCheck",
                 "enemies/bullets.toml",
