@@ -12,6 +12,8 @@ void IconCatalogues::Fill(const engine::SpriteSheet& sheet, const std::vector<st
             catalogue = &itemTypeIcons;
         else if (name.starts_with(TALENT_PREFIX))
             catalogue = &talentIcons;
+        else if (name.starts_with(UPGRADE_PREFIX))
+            catalogue = &upgradeIcons;
         const engine::UiSprite* sprite = sheet.Find(name);
         if (catalogue == nullptr || sprite == nullptr || sprite->sprite == nullptr) continue;
         catalogue->sprites.push_back(sprite->sprite);

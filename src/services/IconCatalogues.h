@@ -1,8 +1,9 @@
 #pragma once
 /// The content's icons as the screens look them up by hash, one set per world: item icons with
-/// the colour frames, the item-type icons and the talent icons, and every content sprite (dungeon
-/// pictures, offer icons) by the hash its record names it by. The shell fills them once the ui's
-/// sprite sheet is drawn; where nothing is drawn they stay empty and screens show plain stand-ins.
+/// the colour frames, the item-type icons, the talent icons, the upgrade icons with their frames,
+/// and every content sprite (dungeon pictures, offer icons) by the hash its record names it by.
+/// The shell fills them once the ui's sprite sheet is drawn; where nothing is drawn they stay empty
+/// and screens show plain stand-ins.
 
 #include "engine/scene/World.h"
 #include "services/SpritesAsset.h"
@@ -22,6 +23,7 @@ public:
     static constexpr const char* FRAME_PREFIX = "frame_";
     static constexpr const char* ITEM_TYPE_PREFIX = "itype_";
     static constexpr const char* TALENT_PREFIX = "talent_";
+    static constexpr const char* UPGRADE_PREFIX = "upgrade_";  // frames are "upgrade_frame_*"
 
     explicit IconCatalogues(engine::World&) {}
     static IconCatalogues& Of(engine::World& world) { return world.Module<IconCatalogues>(); }
@@ -29,6 +31,7 @@ public:
     SpritesAsset itemIcons;      // "item_*" and "frame_*"
     SpritesAsset itemTypeIcons;  // "itype_*"
     SpritesAsset talentIcons;    // "talent_*"
+    SpritesAsset upgradeIcons;   // "upgrade_*" and "upgrade_frame_*"
 
     /// Sorts the named sprites of the sheet into the catalogues by the prefixes of their names;
     /// names the sheet lacks, or of no catalogue, are left out.

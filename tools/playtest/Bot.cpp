@@ -12,9 +12,11 @@ namespace {
 constexpr int TAP_PAUSE = 20;              // frames after a tap, for the screen to answer
 constexpr float KEEP_NEAR = 2.5f;          // world units: closer than this, back away from an enemy
 constexpr float KEEP_FAR = 6.5f;           // farther than this, close in on the nearest enemy
+constexpr float BODY_MARGIN = 2.0f;        // times an enemy's radius added to both distances
 constexpr float DODGE_RADIUS = 3.0f;       // shots nearer than this are stepped away from
 constexpr float DODGE_WEIGHT = 2.5f;       // how much a close shot outweighs the way to go
 constexpr float WAYPOINT_REACHED = 0.35f;  // world units from a waypoint's centre
+constexpr float SLIDE_LIMIT = 0.3f;        // an open way this far off the wished one is still worth taking
 constexpr float STAND_STILL = 0.2f;        // a wish to move weaker than this is no move at all
 
 /// Parts of a control's path that give up or leave; tapped only when nothing else is offered.
@@ -107,6 +109,22 @@ const std::vector<std::string>& PopupPreference() {
     return names;
 }
 
+/// The way as wished when it is open; else the open way nearest to it, sliding along the wall; else
+/// none, so that the hero stands and throws rather than push into a wall for good.
+engine::Vec2 Slide(const Sight& sight, engine::Vec2 way) {
+    auto direction = [](std::size_t i) { return engine::HeadingVector(45.0f * static_cast<float>(i)); };
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < sight.open.size(); ++i)
+        if (glm::dot(direction(i), way) > glm::dot(direction(nearest), way)) nearest = i;
+    if (sight.open[nearest]) return way;
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < sight.open.size(); ++i) {
+        if (!sight.open[i] || glm::dot(direction(i), way) < SLIDE_LIMIT) continue;
+        if (!best || glm::dot(direction(i), way) > glm::dot(direction(*best), way)) best = i;
+    }
+    return best ? direction(*best) : engine::Vec2(0.0f);
+}
+
 engine::Vec2 Steering(const Sight& sight) {
     engine::Vec2 goal(0.0f);
     if (sight.enemies.empty()) {
@@ -117,16 +135,23 @@ engine::Vec2 Steering(const Sight& sight) {
             if (goal == engine::Vec2(0.0f)) goal = {0.0f, 1.0f};
         }
     } else {
-        const auto nearest = std::ranges::min_element(
-            sight.enemies, {}, [&](engine::Vec2 enemy) { return glm::distance(sight.hero, enemy); });
-        const float distance = glm::distance(sight.hero, *nearest);
+        // Distances count from the enemy's body, so that a big one is kept farther off.
+        auto gap = [&](std::size_t i) {
+            const float radius = i < sight.enemyRadii.size() ? sight.enemyRadii[i] : 0.0f;
+            return glm::distance(sight.hero, sight.enemies[i]) - radius * BODY_MARGIN;
+        };
+        std::size_t closest = 0;
+        for (std::size_t i = 1; i < sight.enemies.size(); ++i)
+            if (gap(i) < gap(closest)) closest = i;
+        const engine::Vec2* nearest = &sight.enemies[closest];
+        const float distance = gap(closest);
         if (distance < KEEP_NEAR && sight.enemyInSight)
             goal = Unit(sight.hero - *nearest);
         else if (distance > KEEP_FAR || !sight.enemyInSight)
             goal = Unit(Toward(sight.hero, sight.enemyRoute));
     }
     const engine::Vec2 wish = goal + DODGE_WEIGHT * Dodge(sight);
-    return glm::length(wish) < STAND_STILL ? engine::Vec2(0.0f) : Unit(wish);
+    return glm::length(wish) < STAND_STILL ? engine::Vec2(0.0f) : Slide(sight, Unit(wish));
 }
 
 Action Decide(const Sight& sight, Memory& memory) {
@@ -154,6 +179,8 @@ Action Decide(const Sight& sight, Memory& memory) {
     if (sight.scene == "MAIN_MENU") {
         if (memory.playedRun) return {.kind = Action::Kind::DONE};
         if (const Control* play = Find(sight.controls, "World/Play")) return Tap(play->at, memory);
+        // The world page opens on the dungeon after the furthest won, which may not be open yet.
+        if (const Control* back = Find(sight.controls, "World/Arrows/Prev")) return Tap(back->at, memory);
         const Control* world = Find(sight.controls, "Tabs/World");
         return world != nullptr ? Tap(world->at, memory) : Action{};
     }
