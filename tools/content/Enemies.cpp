@@ -111,7 +111,7 @@ void Enemy(Context& context, const Entry& entry, Json& library) {
     Json out{{"id", entry.id}, {"name", entry.name}};
     fields.CopyEnum("type", Enums::ENEMY_TYPE, out);
     fields.CopyFlags("group", Enums::ENEMY_GROUP, out);
-    fields.CopyString("prefab", out);
+    fields.CopyAsset("prefab", "model", out);
     fields.CopyAsset("deathSound", "sound", out);
     for (std::string_view key : {"size", "health", "attack", "speed"}) fields.CopyFloat(key, out);
     fields.CopyBool("bounceable", out);
@@ -137,7 +137,7 @@ void Bullet(Context& context, const Entry& entry, Json& library) {
     Fields fields(context, *entry.table, Describe(entry));
     fields.Take("id");
     Json out{{"id", entry.id}, {"name", entry.name}};
-    fields.CopyString("prefab", out);
+    fields.CopyAsset("prefab", "view", out);
     fields.CopyAsset("visualEffect", "effect", out);
     fields.CopyVector("prefabScale", true, out);
     fields.CopyEnum("moveType", Enums::BULLET_MOVE_TYPE, out);
