@@ -194,7 +194,6 @@ Application::Application(ApplicationOptions options)
     MenuServices& menus = MenuServices::Of(*_world);
     menus.saveFile = &_parts->saveFile;
     menus.device = _platform.get();
-    menus.decoder = &_parts->decoder;
     BootstrapController::Setup setup{.resources = _parts->resources,
                                      .library = _parts->library,
                                      .saveFile = _parts->saveFile,
@@ -238,6 +237,12 @@ bool Application::draws() const {
 void Application::Frame(float seconds) {
     _world->RunFrame(seconds);
     _platform->Present();
+    if (!_pictureShown && draws()) {
+        _pictureShown = true;
+        const auto elapsed = std::chrono::steady_clock::now() - _launched;
+        engine::Log::Info("The first picture was shown {} ms after launch",
+                          std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+    }
 }
 
 void Application::Run() {

@@ -40,6 +40,7 @@ TEST(ConfigMutationTest, EveryDamagedConfigurationIsRefusedClearlyOrPlays) {
             damaged = document.dump();
         }
         SCOPED_TRACE("case " + std::to_string(i) + ": " + what);
+        std::fprintf(stderr, "case %d: %s\n", i, what.c_str());  // the log says which case a stall is in
         ASSERT_TRUE(engine::Files::WriteAll(resources.path() / LIBRARY, damaged));
         Folder data("config-data");
         ASSERT_TRUE(engine::Files::WriteAll(data.path() / SaveFile::FILE_NAME, save));

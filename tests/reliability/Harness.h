@@ -45,6 +45,7 @@ public:
 
     /// Runs one driver command line, such as "bot 20"; false (with the reason) when it failed.
     bool Play(const std::string& line, std::string* failure = nullptr);
+    Application& app() { return *_app; }
 
 private:
     engine::ManualClock _clock;

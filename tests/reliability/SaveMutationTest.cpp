@@ -136,6 +136,7 @@ TEST(SaveMutationTest, EveryDamagedSaveStartsAPlayableGameAndTheOriginalIsKept) 
         Folder data("damaged-save");
         ASSERT_TRUE(engine::Files::WriteAll(data.path() / SaveFile::FILE_NAME, damaged));
         SCOPED_TRACE("case " + std::to_string(i) + ": " + what);
+        std::fprintf(stderr, "case %d: %s\n", i, what.c_str());  // the log says which case a stall is in
         try {
             Game game(data.path(), RESOURCES, static_cast<std::uint64_t>(i));
             std::string failure;

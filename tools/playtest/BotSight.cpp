@@ -25,14 +25,17 @@ constexpr float CANVAS_WIDTH = 900.0f;        // canvas units across every scree
 constexpr float FULL_PUSH = 1.5f;             // the finger goes this far past the pad's rim
 constexpr float JOYSTICK_FALLBACK_Y = 0.75f;  // share of the screen's height, without a joystick
 constexpr float LINE_STEP = 0.25f;            // world units between the samples of a line
+constexpr int MAX_LINE_SAMPLES = 1024;        // far more than any room needs, so no line is endless
 constexpr float BODY_CLEARANCE =
     0.45f;  // just inside the hero's radius: a body at a cell's middle clears its borders
 constexpr float BODY_RING_STEP = 45.0f;  // degrees between the points tested around the body
+constexpr float STEP_PROBE = 0.75f;      // how far ahead a step is tested: the body's edge and a bit
 constexpr std::array OVERLAYS{"LoadingUI", "WaitingUI"};
 
 /// No wall cell lies on the segment, sampled finely enough that none is stepped over.
 bool ClearLine(const LevelData& level, engine::Vec2 from, engine::Vec2 to) {
-    const int samples = 1 + static_cast<int>(glm::distance(from, to) / LINE_STEP);
+    const int samples =
+        1 + static_cast<int>(std::min(glm::distance(from, to) / LINE_STEP, float{MAX_LINE_SAMPLES}));
     for (int i = 1; i < samples; ++i) {
         const engine::Vec2 at = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(samples));
         if (level.BlockAt(at).lib.contentType == ContentType::WALL) return false;
@@ -46,7 +49,7 @@ bool WideOpen(const LevelData& level, engine::Vec2 from, engine::Vec2 to) {
     const engine::Vec2 along = to - from;
     const float length = glm::length(along);
     if (length <= 0.0f) return true;
-    const int samples = 1 + static_cast<int>(length / LINE_STEP);
+    const int samples = 1 + static_cast<int>(std::min(length / LINE_STEP, float{MAX_LINE_SAMPLES}));
     for (int i = 0; i <= samples; ++i) {
         const engine::Vec2 at = from + along * (static_cast<float>(i) / static_cast<float>(samples));
         for (float degrees = 0.0f; degrees < 360.0f; degrees += BODY_RING_STEP) {
@@ -146,6 +149,13 @@ Sight Eyes::Look(Contexts& contexts, engine::World& world) {
         if (!door.hasPosition()) continue;
         sight.doorOpen = door.isDoorActive();
         sight.doorRoute = _room->Route(level, sight.hero, door.position()->value);
+    }
+    for (std::size_t i = 0; i < sight.open.size(); ++i) {
+        const engine::Vec2 ahead =
+            sight.hero + STEP_PROBE * engine::HeadingVector(45.0f * static_cast<float>(i));
+        const GridPoint cell = RoomGrid::CellAt(level.room->size, ahead);
+        const bool inside = cell.x >= 0 && cell.y >= 0 && cell.x < level.width() && cell.y < level.height();
+        sight.open[i] = inside && level.blocks.at(cell).IsWalkable(ENEMY_SEARCH);
     }
     if (!sight.enemies.empty()) {
         const auto nearest = std::ranges::min_element(
