@@ -16,6 +16,11 @@ constexpr float DODGE_RADIUS = 3.0f;       // shots nearer than this are stepped
 constexpr float DODGE_WEIGHT = 2.5f;       // how much a close shot outweighs the way to go
 constexpr float WAYPOINT_REACHED = 0.35f;  // world units from a waypoint's centre
 constexpr float STAND_STILL = 0.2f;        // a wish to move weaker than this is no move at all
+// A hero steered but not moving has caught his body on a corner beside his way: after this many
+// frames he steps sideways for a while, to the other side each time.
+constexpr int STUCK_FRAMES = 30;
+constexpr int SIDESTEP_FRAMES = 20;
+constexpr float NOT_MOVED = 0.25f;  // world units from where he stood when the count began
 
 /// Parts of a control's path that give up or leave; tapped only when nothing else is offered.
 constexpr std::array LAST_RESORT{"Close", "Cancel", "No"};
@@ -94,6 +99,23 @@ engine::Vec2 Dodge(const Sight& sight) {
     return away;
 }
 
+/// The steered direction, or a step sideways off it while the hero is caught on a corner.
+engine::Vec2 Unstuck(const Sight& sight, engine::Vec2 direction, Memory& memory) {
+    if (memory.sidestepFrames > 0) {
+        --memory.sidestepFrames;
+        return Unit(direction + 2.0f * memory.sidestepSide * engine::Vec2(-direction.y, direction.x));
+    }
+    if (glm::distance(sight.hero, memory.stuckAt) > NOT_MOVED) {
+        memory.stuckAt = sight.hero;
+        memory.stuckFrames = 0;
+    } else if (++memory.stuckFrames >= STUCK_FRAMES) {
+        memory.stuckFrames = 0;
+        memory.sidestepFrames = SIDESTEP_FRAMES;
+        memory.sidestepSide = -memory.sidestepSide;
+    }
+    return direction;
+}
+
 Action Tap(engine::Vec2 at, Memory& memory) {
     memory.waitFrames = TAP_PAUSE;
     return {.kind = Action::Kind::TAP, .point = at};
@@ -160,13 +182,14 @@ Action Decide(const Sight& sight, Memory& memory) {
     if (!sight.inRoom || !battle) return {};
 
     memory.playedRun = true;
-    const engine::Vec2 direction = Steering(sight);
+    engine::Vec2 direction = Steering(sight);
     if (direction == engine::Vec2(0.0f)) {
         if (!memory.steering) return {};
         memory.steering = false;
         return {.kind = Action::Kind::LET_GO};
     }
     memory.steering = true;
+    direction = Unstuck(sight, direction, memory);
     // Screen y grows downward, the room's y upward.
     const engine::Vec2 finger =
         sight.joystick + sight.joystickReach * engine::Vec2(direction.x, -direction.y);

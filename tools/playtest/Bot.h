@@ -66,6 +66,12 @@ struct Memory {
     bool steering = false;   // its finger is down on the joystick
     bool playedRun = false;  // it has been in a room
     int waitFrames = 0;      // frames left before it acts again, after a tap
+    // Unsticking: where the hero stood when he was last seen moving, the frames he has been
+    // steered since without getting away from there, and the frames left of a step sideways.
+    engine::Vec2 stuckAt{0.0f};
+    int stuckFrames = 0;
+    int sidestepFrames = 0;
+    float sidestepSide = 1.0f;
 };
 
 /// Names of the last part of a control's path, in the order the bot prefers them when a popup

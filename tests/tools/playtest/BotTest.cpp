@@ -155,5 +155,28 @@ TEST(BotTest, ItKeepsItsDistanceDodgesShotsAndLeavesByTheDoor) {
     }
 }
 
+TEST(BotTest, CaughtOnACornerItStepsAsideOneWayThenTheOther) {
+    Sight open = Room({});
+    open.levelState = "POST_BATTLE";
+    open.doorOpen = true;
+    open.doorRoute = {{0.0f, 4.0f}, {0.0f, 5.0f}};
+    Memory memory;
+    // The steered direction of each frame while the hero does not get away from where he stands.
+    auto steered = [&](int frames) {
+        std::vector<engine::Vec2> directions;
+        for (int i = 0; i < frames; ++i) directions.push_back(Decide(open, memory).direction);
+        return directions;
+    };
+    const std::vector<engine::Vec2> pressing = steered(31);
+    EXPECT_EQ(pressing.front(), engine::Vec2(0.0f, 1.0f));
+    EXPECT_EQ(pressing.back(), engine::Vec2(0.0f, 1.0f)) << "a moment against a corner is no reason yet";
+    const engine::Vec2 aside = steered(1).front();
+    EXPECT_GT(aside.y, 0.0f) << "still on its way";
+    EXPECT_GT(std::abs(aside.x), 0.8f);
+    const std::vector<engine::Vec2> again = steered(60);
+    EXPECT_EQ(again[20], engine::Vec2(0.0f, 1.0f)) << "back on its way after the step";
+    EXPECT_LT(again.back().x * aside.x, 0.0f) << "the next step aside goes the other way";
+}
+
 }  // namespace
 }  // namespace bot
