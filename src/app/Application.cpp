@@ -194,7 +194,6 @@ Application::Application(ApplicationOptions options)
     MenuServices& menus = MenuServices::Of(*_world);
     menus.saveFile = &_parts->saveFile;
     menus.device = _platform.get();
-    menus.decoder = &_parts->decoder;
     BootstrapController::Setup setup{.resources = _parts->resources,
                                      .library = _parts->library,
                                      .saveFile = _parts->saveFile,

@@ -96,6 +96,7 @@ void TutorialSystem::StartTutorial(const LibTutorial& tutorial) {
     _currentTutorial = &tutorial;
     _currentStep = nullptr;
     _currentStepIndex = -1;
+    _stepReady = false;
     NextStep();
 }
 
@@ -111,6 +112,7 @@ void TutorialSystem::NextStep() {
     }
     _currentStepIndex = next;
     _currentStep = &*(*steps)[static_cast<std::size_t>(next)];
+    _stepReady = false;
     CheckStep();
 }
 
@@ -121,7 +123,14 @@ void TutorialSystem::CheckStep() {
         NextStep();
         return;
     }
-    if (!Holds(step.condition)) return;
+    // A condition that has held stays met while the step waits, since the one-frame flags do not.
+    if (!_stepReady && !Holds(step.condition)) return;
+    _stepReady = true;
+    // A highlight waits while a popup of its control's screen is open over it, so the player
+    // sees one thing at a time: the popup first, then the lesson.
+    if (step.type == TutorialStepType::HIGHLIGHT && _screens.highlight != nullptr &&
+        _screens.highlight->Covered(_contexts.global(), At(step.stringParameters, 0).value_or("")))
+        return;
     LogStep("Tutorial step");
     Act(step);
     NextStep();

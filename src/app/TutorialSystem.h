@@ -72,4 +72,5 @@ private:
     const LibTutorial* _currentTutorial = nullptr;
     const LibTutorialStep* _currentStep = nullptr;
     int _currentStepIndex = -1;
+    bool _stepReady = false;  // the current step's condition has held; it may still wait to act
 };

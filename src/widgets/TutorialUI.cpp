@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Hole.h"
 #include "engine/ui/Selectable.h"
+#include "widgets/PopupController.h"
 #include "widgets/Theme.h"
 #include "widgets/TransformExtensions.h"
 
@@ -27,6 +28,23 @@ engine::UiRect* FindInScene(engine::World& world, const engine::Scene& scene, st
             return object->Get<engine::UiRect>();
     }
     return nullptr;
+}
+
+bool IsWithin(const engine::GameObject& object, const engine::GameObject& ancestor) {
+    for (const engine::GameObject* at = &object; at != nullptr; at = at->parent()) {
+        if (at == &ancestor) return true;
+    }
+    return false;
+}
+
+/// Whether an open popup lies at or below the object that does not hold the control.
+bool OpenPopupBeside(engine::GameObject& object, const engine::GameObject& control) {
+    if (!object.activeInHierarchy()) return false;
+    if (object.Get<PopupController>() != nullptr && !IsWithin(control, object)) return true;
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        if (OpenPopupBeside(object.child(i), control)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -55,8 +73,7 @@ void TutorialUI::OnCreate() {
     if (button != nullptr) button->onClick.AddListener([this] { OnButtonTap(); });
 }
 
-bool TutorialUI::Highlight(GlobalContext& global, std::string_view path) {
-    _global = &global;
+engine::UiRect* TutorialUI::Find(GlobalContext& global, std::string_view path) {
     engine::World& world = gameObject().world();
     engine::UiRect* found = nullptr;
     for (GlobalEntity& record : global.GetGroup(GlobalMatcher::Scene()).Snapshot()) {
@@ -66,6 +83,22 @@ bool TutorialUI::Highlight(GlobalContext& global, std::string_view path) {
         if (loaded == nullptr || loaded->controller() == nullptr) continue;
         if (engine::UiRect* rect = FindInScene(world, *loaded, path)) found = rect;
     }
+    return found;
+}
+
+bool TutorialUI::Covered(GlobalContext& global, std::string_view path) {
+    engine::UiRect* found = Find(global, path);
+    if (found == nullptr) return false;
+    const engine::Scene& scene = found->gameObject().scene();
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) {
+        if (OpenPopupBeside(scene.root(i), found->gameObject())) return true;
+    }
+    return false;
+}
+
+bool TutorialUI::Highlight(GlobalContext& global, std::string_view path) {
+    _global = &global;
+    engine::UiRect* found = Find(global, path);
     _target = found != nullptr ? engine::WeakOf(*found) : engine::Weak<engine::UiRect>();
     if (found == nullptr) return false;
     SyncTarget();

@@ -33,6 +33,9 @@ public:
     /// earlier one), and opens the highlight over it; false, and nothing changes, when no loaded
     /// scene holds it.
     bool Highlight(GlobalContext& global, std::string_view path);
+    /// Whether a popup of the screen that holds the control at the path is open and does not
+    /// itself hold the control: a highlight opened now would lie over that popup.
+    bool Covered(GlobalContext& global, std::string_view path);
     /// Lays the button over the control.
     void SyncTarget();
     void OnButtonTap();
@@ -43,6 +46,9 @@ protected:
     void Update() override;
 
 private:
+    /// The control at the path in the loaded scenes, as Highlight finds it; null when none has it.
+    engine::UiRect* Find(GlobalContext& global, std::string_view path);
+
     GlobalContext* _global = nullptr;
     engine::Weak<engine::UiRect> _target;
 };

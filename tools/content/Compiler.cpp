@@ -5,6 +5,7 @@
 #include "engine/core/Files.h"
 #include "library/LibraryCheck.h"
 #include "library/LibraryFormat.h"
+#include "presentation/effects/EffectTemplates.h"
 
 #include <fmt/format.h>
 
@@ -157,14 +158,42 @@ void Gather(const std::filesystem::path& folder, Sources& sources, Diagnostics& 
     }
 }
 
+// The assets the game's code builds or plays by name, beside those that records and views name:
+// a missing one would show nothing, or stay silent, at the moment it is asked for.
+void RequireGameAssets(const std::filesystem::path& folder, const Assets& assets, Diagnostics& diagnostics) {
+    std::vector<std::pair<std::string_view, std::string>> wanted = {
+        {"model", "Hero"},
+        {"model", "AimMark"},
+        {"model", "TutorialMark0"},
+        {"model", "TutorialMark1"},
+        {"model", "TutorialMark2"},
+        {"model", "TutorialMark3"},
+        {"sound", "ButtonClick"},
+        {"sound", "MenuMusic"},
+        {"effect", std::string(EffectTemplates::ENEMY_DEATH_EFFECT)},
+    };
+    for (const EffectTemplates::ParticleTemplate& particle : EffectTemplates::PARTICLES)
+        wanted.emplace_back("effect", particle.effect);
+    for (std::string_view effect : EffectTemplates::LOBBED) wanted.emplace_back("effect", effect);
+    for (std::string_view sound : EffectTemplates::SOUNDS) wanted.emplace_back("sound", sound);
+    for (const auto& [kind, name] : wanted)
+        if (!assets.Has(kind, name))
+            diagnostics.Error(
+                {(folder / fmt::format("{}s", kind) / fmt::format("{}.toml", name)).string(), 0},
+                fmt::format("the game asks for the {} '{}', and no file makes it", kind, name));
+}
+
 }  // namespace
 
-Documents Compile(const std::filesystem::path& folder, Diagnostics& diagnostics) {
+Documents Compile(const std::filesystem::path& folder, const std::filesystem::path& font,
+                  Diagnostics& diagnostics) {
     Documents documents{EmptyLibrary(), ReadTexts(folder / TEXTS_FOLDER, diagnostics), {}, {}};
+    RefuseMissingGlyphs(documents.texts, font, diagnostics);
     Sources sources;
     Gather(folder, sources, diagnostics);
-    Context context{diagnostics, sources.catalogue, documents.texts.English(), {}, {}, nullptr};
+    Context context{diagnostics, sources.catalogue, documents.texts.English(), {}, nullptr};
     documents.assets = CompileAssets(folder, context);
+    RequireGameAssets(folder, documents.assets, diagnostics);
     context.assets = &documents.assets.names;  // records may name the assets from here on
     for (const Kind& kind : Kinds())
         for (const Entry* entry : sources.catalogue.InIdOrder(kind.key)) {

@@ -28,9 +28,11 @@ struct Documents {
     Location Origin(std::string_view place) const;
 };
 
-/// Compiles every .toml file below `folder` (texts/ holds the string tables). Mistakes go to
-/// `diagnostics`; the documents are only meaningful when there are none.
-Documents Compile(const std::filesystem::path& folder, Diagnostics& diagnostics);
+/// Compiles every .toml file below `folder` (texts/ holds the string tables), holding the texts to
+/// the glyphs of `font`, the game's typeface. Mistakes go to `diagnostics`; the documents are only
+/// meaningful when there are none.
+Documents Compile(const std::filesystem::path& folder, const std::filesystem::path& font,
+                  Diagnostics& diagnostics);
 
 /// Reads the compiled documents back with the game's own reader and runs the game's check of a
 /// library on them: what the compiler lets through must also load and be complete.

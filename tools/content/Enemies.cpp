@@ -76,6 +76,14 @@ Json Guard(Fields& fields) {
     return out;
 }
 
+// The game checks a behaviour's condition on every frame it runs, so a condition on a teleport
+// could end it between the vanish and the reappearance and leave the enemy gone and untouchable
+// until that teleport runs again. Only the plain ALWAYS can never do that.
+bool MayGuardTeleport(const Json& guard) {
+    return guard.value("type", 0) == static_cast<int>(EnemyLogicConditionType::ALWAYS) &&
+           !guard.value("inverse", false);
+}
+
 Json Behaviour(Fields& fields) {
     Json out = Json::object();
     const ParamLayout* layout = LayOutByType(fields, Enums::ENEMY_LOGIC_TYPE, BehaviourLayouts(), out);
@@ -83,6 +91,11 @@ Json Behaviour(Fields& fields) {
     if (const toml::table* condition = fields.Table("condition")) {
         Fields guard(fields.context(), *condition, fields.what() + " condition");
         out["condition"] = Guard(guard);
+        if (out.value("type", -1) == static_cast<int>(EnemyLogicType::TELEPORT) &&
+            !MayGuardTeleport(out["condition"]))
+            fields.Error(*fields.table().get("condition"),
+                         "a TELEPORT takes no condition but ALWAYS: a condition that stops holding while the "
+                         "enemy is away would end the teleport before it reappears");
     }
     fields.Done(Takes(layout));
     return out;
@@ -98,7 +111,7 @@ void Enemy(Context& context, const Entry& entry, Json& library) {
     Json out{{"id", entry.id}, {"name", entry.name}};
     fields.CopyEnum("type", Enums::ENEMY_TYPE, out);
     fields.CopyFlags("group", Enums::ENEMY_GROUP, out);
-    fields.CopyString("prefab", out);
+    fields.CopyAsset("prefab", "model", out);
     fields.CopyAsset("deathSound", "sound", out);
     for (std::string_view key : {"size", "health", "attack", "speed"}) fields.CopyFloat(key, out);
     fields.CopyBool("bounceable", out);
@@ -124,7 +137,7 @@ void Bullet(Context& context, const Entry& entry, Json& library) {
     Fields fields(context, *entry.table, Describe(entry));
     fields.Take("id");
     Json out{{"id", entry.id}, {"name", entry.name}};
-    fields.CopyString("prefab", out);
+    fields.CopyAsset("prefab", "view", out);
     fields.CopyAsset("visualEffect", "effect", out);
     fields.CopyVector("prefabScale", true, out);
     fields.CopyEnum("moveType", Enums::BULLET_MOVE_TYPE, out);

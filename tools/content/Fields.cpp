@@ -89,15 +89,15 @@ std::optional<int> Text(Context& context, const toml::node& node, std::string_vi
 std::optional<int> Sprite(Context& context, const toml::node& node, std::string_view what) {
     std::optional<std::string> name = String(context, node, what);
     if (!name) return std::nullopt;
-    std::int32_t hash = StringHash(*name);
-    auto [known, added] = context.sprites.emplace(hash, std::make_pair(*name, Where(node)));
-    if (!added && known->second.first != *name) {
-        Refuse(context, node, what,
-               fmt::format("sprite name '{}' has the same hash as '{}' ({}:{}); rename one of them", *name,
-                           known->second.first, known->second.second.file, known->second.second.line));
-        return std::nullopt;
+    if (context.assets) {
+        auto sprites = context.assets->find("sprite");
+        if (sprites == context.assets->end() || !sprites->second.contains(*name)) {
+            Refuse(context, node, what,
+                   fmt::format("there is no sprite named '{}' (sprites/{}.svg)", *name, *name));
+            return std::nullopt;
+        }
     }
-    return hash;
+    return StringHash(*name);
 }
 
 std::optional<std::string> Asset(Context& context, const toml::node& node, std::string_view kind,

@@ -26,8 +26,6 @@ struct Context {
     Diagnostics& diagnostics;
     const Catalogue& catalogue;
     const TextTable* english;  // none when the texts could not be read
-    /// Sprite names met so far, by hash, to refuse two names with one hash.
-    std::map<std::int32_t, std::pair<std::string, Location>> sprites;
     /// Each file's shared room legend, read once (so its mistakes are told once).
     std::map<const toml::table*, std::map<char, Symbol>> legends;
     /// The asset names ("sound", "effect", ...) that records may name; none while assets are read.

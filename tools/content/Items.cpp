@@ -78,7 +78,7 @@ Json LevelCosts(Fields& fields, int highestLevel) {
 }
 
 void WeaponFields(Fields& fields, Json& out) {
-    fields.CopyString("prefab", out);
+    fields.CopyAsset("prefab", "model", out);
     fields.CopyAsset("attackSound", "sound", out);
     fields.CopyEnum("moveType", Enums::WEAPON_MOVE_TYPE, out);
     for (std::string_view key : {"rotationSpeed", "speed", "attackSpeed", "critChance"})

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 namespace content {
 namespace {
 
@@ -25,6 +27,70 @@ Json CellJson(const Cell& cell) {
     if (cell.contentType == ENEMY || cell.contentType == NPC || cell.contentType == TUTORIAL)
         out["contentId"] = cell.contentId;
     return out;
+}
+
+// Whether an enemy's `group` has FLYING (one name or a list of names).
+bool Flies(const Entry& enemy) {
+    const toml::node* group = enemy.table->get("group");
+    if (!group) return false;
+    if (const toml::array* names = group->as_array()) {
+        for (const toml::node& name : *names)
+            if (name.value<std::string_view>() == "FLYING") return true;
+        return false;
+    }
+    return group->value<std::string_view>() == "FLYING";
+}
+
+// The cells reached from `start` through cells that `passable` lets through, side to side.
+std::vector<std::vector<bool>> Reach(const std::vector<std::vector<Cell>>& grid, std::pair<int, int> start,
+                                     bool (*passable)(const Cell&)) {
+    const int width = static_cast<int>(grid.size()), height = static_cast<int>(grid.front().size());
+    std::vector<std::vector<bool>> reached(width, std::vector<bool>(height, false));
+    std::vector<std::pair<int, int>> open{start};
+    reached[start.first][start.second] = true;
+    while (!open.empty()) {
+        auto [x, y] = open.back();
+        open.pop_back();
+        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= width || ny >= height || reached[nx][ny] || !passable(grid[nx][ny]))
+                continue;
+            reached[nx][ny] = true;
+            open.emplace_back(nx, ny);
+        }
+    }
+    return reached;
+}
+
+// Refuses a door, enemy or character that the hero cannot get to from his start: the door he must
+// walk through, and whatever must die or be spoken to before it opens.
+bool RefuseUnreachable(const std::vector<std::vector<Cell>>& grid, const std::vector<MapRow>& rows,
+                       const std::function<void(int, const std::string&)>& refuse) {
+    std::pair<int, int> start{0, 0};
+    for (std::size_t x = 0; x < grid.size(); ++x)
+        for (std::size_t y = 0; y < grid[x].size(); ++y)
+            if (grid[x][y].contentType == PLAYER) start = {static_cast<int>(x), static_cast<int>(y)};
+    auto walked = Reach(
+        grid, start, [](const Cell& cell) { return cell.contentType != WALL && cell.contentType != WATER; });
+    auto flown = Reach(grid, start, [](const Cell& cell) { return cell.contentType != WALL; });
+    bool valid = true;
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        for (std::size_t x = 0; x < grid.size(); ++x) {
+            const Cell& cell = grid[x][y];
+            bool reached = cell.flying ? flown[x][y] : walked[x][y];
+            if (reached) continue;
+            const char* thing = cell.contentType == DOOR    ? "the door"
+                                : cell.contentType == ENEMY ? (cell.flying ? "a flying enemy" : "an enemy")
+                                : cell.contentType == NPC   ? "a character"
+                                                            : nullptr;
+            if (!thing) continue;
+            refuse(rows[y].line,
+                   fmt::format("{} ('{}' in column {}) cannot be reached from the hero's start: {}", thing,
+                               rows[y].text[x], x + 1,
+                               cell.flying ? "walls shut it in" : "walls or water shut it off"));
+            valid = false;
+        }
+    return valid;
 }
 
 // A legend: each key one character, each value naming what the character places.
@@ -52,9 +118,13 @@ void ReadLegend(Context& context, const toml::table& table, const std::string& w
         }
         Fields fields(context, *meaning, fmt::format("{} legend '{}'", what, symbol));
         Cell cell;
-        if (fields.Has("enemy"))
-            cell = {ENEMY, fields.Ref("enemy", "enemy").value_or(0)};
-        else if (fields.Has("npc"))
+        if (fields.Has("enemy")) {
+            const toml::node* name = meaning->get("enemy");
+            const Entry* enemy = name && name->is_string()
+                                     ? context.catalogue.Find("enemy", name->as_string()->get())
+                                     : nullptr;
+            cell = {ENEMY, fields.Ref("enemy", "enemy").value_or(0), enemy && Flies(*enemy)};
+        } else if (fields.Has("npc"))
             cell = {NPC, fields.Ref("npc", "npc").value_or(0)};
         else if (fields.Has("tutorial"))
             cell = {TUTORIAL, fields.Int("tutorial").value_or(0)};
@@ -161,7 +231,7 @@ std::optional<std::vector<std::vector<Cell>>> BuildGrid(const std::vector<MapRow
     if (heroes == 0) refuse(rows.front().line, "the map has no hero start '@'; it needs exactly one");
     if (doors == 0)
         refuse(rows.front().line, "the map has no door 'D'; it needs one in the middle of the top row");
-    if (!valid) return std::nullopt;
+    if (!valid || !RefuseUnreachable(grid, rows, refuse)) return std::nullopt;
     return grid;
 }
 
@@ -286,7 +356,7 @@ void Dungeon(Context& context, const Entry& entry, Json& library) {
     Fields fields(context, *entry.table, Describe(entry));
     fields.Take("id");
     Json out{{"id", entry.id}, {"name", entry.name}};
-    fields.CopyString("prefab", out);
+    fields.CopyAsset("prefab", "view", out);
     for (std::string_view key : {"startAttackCoef", "startHealthCoef", "attackFloorCoef", "healthFloorCoef"})
         fields.CopyFloat(key, out);
     fields.CopyInt("roomExp", out);

@@ -6,6 +6,8 @@
 /// Any other character is defined by a legend: `s = { enemy = "slime" }`, `{ npc = "angel" }` or
 /// `{ tutorial = 0 }` (a tutorial mark). A map is a rectangle of odd width with exactly one hero
 /// and one door, and the door sits in the middle of the top row, where the room's wall has its gap.
+/// The hero must be able to walk from his start to the door and to every enemy and character;
+/// walls and water stop him, and only a flying enemy may sit beyond water (never beyond walls).
 
 #include "content/Diagnostics.h"
 
@@ -19,6 +21,7 @@ namespace content {
 struct Cell {
     int contentType = 0;  // ContentType
     int contentId = 0;
+    bool flying = false;  // an enemy that flies over water
 };
 
 struct Symbol {

@@ -205,7 +205,7 @@ void Rage(Fields& fields, Json& out) {
 void Drop(Context& context, const Entry& entry, Json& library) {
     Fields fields(context, *entry.table, Describe(entry));
     Json out = Begin(fields, entry);
-    fields.CopyString("prefab", out);
+    fields.CopyAsset("prefab", "view", out);
     fields.CopyEnum("type", Enums::DROP_TYPE, out);
     fields.CopyEnum("activateType", Enums::DROP_ACTIVATE_TYPE, out);
     fields.CopyFloat("globalChance", out);
@@ -217,7 +217,7 @@ void Drop(Context& context, const Entry& entry, Json& library) {
 void Npc(Context& context, const Entry& entry, Json& library) {
     Fields fields(context, *entry.table, Describe(entry));
     Json out = Begin(fields, entry);
-    fields.CopyString("prefab", out);
+    fields.CopyAsset("prefab", "view", out);
     fields.CopyEnum("logic", Enums::NPC_LOGIC_TYPE, out);
     fields.Done();
     library["npcs"].push_back(std::move(out));

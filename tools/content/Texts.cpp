@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
+#include <set>
 #include <unordered_map>
 
 namespace content {
@@ -89,11 +91,35 @@ void RequireGameKeys(const TextTable& english, const std::filesystem::path& file
                               fmt::format("the English table lacks '{}', which the game shows", key));
 }
 
+// The numbered places of a text that the game fills in ("{0}", "{1}"), each once.
+std::set<std::string> Placeholders(std::string_view text) {
+    std::set<std::string> found;
+    for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+        std::size_t close = text.find('}', open);
+        if (close == std::string_view::npos) break;
+        std::string_view inside = text.substr(open + 1, close - open - 1);
+        if (!inside.empty() &&
+            std::all_of(inside.begin(), inside.end(), [](char c) { return std::isdigit(c); }))
+            found.emplace(text.substr(open, close - open + 1));
+    }
+    return found;
+}
+
 void RequireSameKeys(const TextTable& table, const TextTable& english, const std::filesystem::path& file,
                      Diagnostics& diagnostics) {
-    for (const TextEntry& entry : table.entries)
-        if (!english.Has(entry.key))
+    for (const TextEntry& entry : table.entries) {
+        if (!english.Has(entry.key)) {
             diagnostics.Error(entry.where, fmt::format("key '{}' is not in the English table", entry.key));
+            continue;
+        }
+        std::set<std::string> own = Placeholders(entry.text);
+        for (const std::string& placeholder : Placeholders(english.entries[english.byKey.at(entry.key)].text))
+            if (!own.contains(placeholder))
+                diagnostics.Error(entry.where,
+                                  fmt::format("'{}' lacks {}, which the English text has: the game puts a "
+                                              "number or a name there",
+                                              entry.key, placeholder));
+    }
     for (const TextEntry& entry : english.entries)
         if (!table.Has(entry.key))
             diagnostics.Error({file.string(), 0},

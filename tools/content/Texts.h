@@ -39,6 +39,10 @@ struct Texts {
 /// Reads content/texts; mistakes go to `diagnostics`.
 Texts ReadTexts(const std::filesystem::path& textsFolder, Diagnostics& diagnostics);
 
+/// Refuses every character of any table's texts that the font has no glyph for, at the text's key,
+/// once a character and table; a font that cannot be opened is a mistake too.
+void RefuseMissingGlyphs(const Texts& texts, const std::filesystem::path& font, Diagnostics& diagnostics);
+
 /// The "Localization/<language>" document of one table.
 nlohmann::ordered_json TableDocument(const TextTable& table);
 

@@ -71,6 +71,14 @@ void Level(Fields& fields, const Assets& assets, Json& out) {
     Models(fields, assets, "decor", out);
     Model(fields, assets, "trap", true, out);
     Model(fields, assets, "door", true, out);
+    // The room opens its door with these two clips when it is clear.
+    if (out.contains("door"))
+        for (std::string_view clip : {"opening", "idle_open"})
+            if (!assets.Has("clip", fmt::format("{}.{}", out["door"].get<std::string>(), clip)))
+                fields.Error(
+                    *fields.table().get("door"),
+                    fmt::format("`door`: the model '{}' has no clip '{}' (clips/{}.toml)",
+                                out["door"].get<std::string>(), clip, out["door"].get<std::string>()));
     fields.Done(LEVEL_KEYS);
 }
 
@@ -101,6 +109,7 @@ void Thing(Fields& fields, const Assets& assets, Json& out) {
 
 void View(const std::filesystem::path& file, Context& context, Assets& assets, Json& views) {
     std::optional<std::string> name = AssetValue::NameOf(file, context);
+    if (name) assets.names["view"].insert(*name);  // a file that exists names a view, well-formed or not
     std::optional<toml::table> table = ParseFile(file, context.diagnostics);
     if (!name || !table) return;
     Fields fields(context, *table, fmt::format("view '{}'", *name));
@@ -115,7 +124,6 @@ void View(const std::filesystem::path& file, Context& context, Assets& assets, J
         fields.Error(*table->get("kind"), fmt::format("kind '{}' is none of {}", *kind, KINDS));
         return;
     }
-    assets.names["view"].insert(*name);
     views.push_back(std::move(out));
 }
 

@@ -12,6 +12,7 @@ namespace {
 constexpr int TAP_PAUSE = 20;              // frames after a tap, for the screen to answer
 constexpr float KEEP_NEAR = 2.5f;          // world units: closer than this, back away from an enemy
 constexpr float KEEP_FAR = 6.5f;           // farther than this, close in on the nearest enemy
+constexpr float BODY_MARGIN = 2.0f;        // times an enemy's radius added to both distances
 constexpr float DODGE_RADIUS = 3.0f;       // shots nearer than this are stepped away from
 constexpr float DODGE_WEIGHT = 2.5f;       // how much a close shot outweighs the way to go
 constexpr float WAYPOINT_REACHED = 0.35f;  // world units from a waypoint's centre
@@ -139,9 +140,16 @@ engine::Vec2 Steering(const Sight& sight) {
             if (goal == engine::Vec2(0.0f)) goal = {0.0f, 1.0f};
         }
     } else {
-        const auto nearest = std::ranges::min_element(
-            sight.enemies, {}, [&](engine::Vec2 enemy) { return glm::distance(sight.hero, enemy); });
-        const float distance = glm::distance(sight.hero, *nearest);
+        // Distances count from the enemy's body, so that a big one is kept farther off.
+        auto gap = [&](std::size_t i) {
+            const float radius = i < sight.enemyRadii.size() ? sight.enemyRadii[i] : 0.0f;
+            return glm::distance(sight.hero, sight.enemies[i]) - radius * BODY_MARGIN;
+        };
+        std::size_t closest = 0;
+        for (std::size_t i = 1; i < sight.enemies.size(); ++i)
+            if (gap(i) < gap(closest)) closest = i;
+        const engine::Vec2* nearest = &sight.enemies[closest];
+        const float distance = gap(closest);
         if (distance < KEEP_NEAR && sight.enemyInSight)
             goal = Unit(sight.hero - *nearest);
         else if (distance > KEEP_FAR || !sight.enemyInSight)
@@ -176,6 +184,8 @@ Action Decide(const Sight& sight, Memory& memory) {
     if (sight.scene == "MAIN_MENU") {
         if (memory.playedRun) return {.kind = Action::Kind::DONE};
         if (const Control* play = Find(sight.controls, "World/Play")) return Tap(play->at, memory);
+        // The world page opens on the dungeon after the furthest won, which may not be open yet.
+        if (const Control* back = Find(sight.controls, "World/Arrows/Prev")) return Tap(back->at, memory);
         const Control* world = Find(sight.controls, "Tabs/World");
         return world != nullptr ? Tap(world->at, memory) : Action{};
     }

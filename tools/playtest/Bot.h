@@ -38,6 +38,7 @@ struct Sight {
     bool inRoom = false;
     engine::Vec2 hero{0.0f};
     std::vector<engine::Vec2> enemies;  // living ones
+    std::vector<float> enemyRadii;      // half of each one's size, in the same order; 0 when missing
     std::vector<Shot> shots;
     /// Waypoints from the hero's cell to the door's, around walls, water and traps; the first is
     /// the next cell to reach. Empty when the door can't be reached or is the hero's own cell.

@@ -25,13 +25,16 @@ constexpr float CANVAS_WIDTH = 900.0f;        // canvas units across every scree
 constexpr float FULL_PUSH = 1.5f;             // the finger goes this far past the pad's rim
 constexpr float JOYSTICK_FALLBACK_Y = 0.75f;  // share of the screen's height, without a joystick
 constexpr float LINE_STEP = 0.25f;            // world units between the samples of a line
-constexpr float BODY_CLEARANCE = 0.5f;        // the hero's radius and some room, world units
-constexpr float BODY_RING_STEP = 45.0f;       // degrees between the points tested around the body
+constexpr int MAX_LINE_SAMPLES = 1024;        // far more than any room needs, so no line is endless
+constexpr float BODY_CLEARANCE =
+    0.45f;  // just inside the hero's radius: a body at a cell's middle clears its borders
+constexpr float BODY_RING_STEP = 45.0f;  // degrees between the points tested around the body
 constexpr std::array OVERLAYS{"LoadingUI", "WaitingUI"};
 
 /// No wall cell lies on the segment, sampled finely enough that none is stepped over.
 bool ClearLine(const LevelData& level, engine::Vec2 from, engine::Vec2 to) {
-    const int samples = 1 + static_cast<int>(glm::distance(from, to) / LINE_STEP);
+    const int samples =
+        1 + static_cast<int>(std::min(glm::distance(from, to) / LINE_STEP, float{MAX_LINE_SAMPLES}));
     for (int i = 1; i < samples; ++i) {
         const engine::Vec2 at = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(samples));
         if (level.BlockAt(at).lib.contentType == ContentType::WALL) return false;
@@ -45,7 +48,7 @@ bool WideOpen(const LevelData& level, engine::Vec2 from, engine::Vec2 to) {
     const engine::Vec2 along = to - from;
     const float length = glm::length(along);
     if (length <= 0.0f) return true;
-    const int samples = 1 + static_cast<int>(length / LINE_STEP);
+    const int samples = 1 + static_cast<int>(std::min(length / LINE_STEP, float{MAX_LINE_SAMPLES}));
     for (int i = 0; i <= samples; ++i) {
         const engine::Vec2 at = from + along * (static_cast<float>(i) / static_cast<float>(samples));
         for (float degrees = 0.0f; degrees < 360.0f; degrees += BODY_RING_STEP) {
@@ -129,6 +132,8 @@ Sight Eyes::Look(Contexts& contexts, engine::World& world) {
     for (GameEntity& enemy : game.GetGroup(GameMatcher::Enemy()).Snapshot()) {
         if (enemy.hasDeath() || !enemy.hasPosition()) continue;
         sight.enemies.push_back(enemy.position()->value);
+        const LibEnemy* lib = enemy.hasEnemy() ? enemy.enemy()->data.lib : nullptr;
+        sight.enemyRadii.push_back(lib != nullptr ? lib->size * 0.5f : 0.0f);
     }
     for (GameEntity& bullet : game.GetGroup(GameMatcher::Bullet()).Snapshot()) {
         if (!bullet.hasPosition()) continue;

@@ -84,6 +84,11 @@ bool Driver::RunScript(std::istream& script, std::ostream& log) {
             log << fmt::format("line {}: {}: {}\n", number, words.front(), error.what());
             return false;
         }
+        // A game that asks to end (the cheats' reset) ends the script there, as it ends the program.
+        if (_app.platform().quitRequested()) {
+            log << fmt::format("line {}: the game has ended\n", number);
+            return true;
+        }
     }
     return true;
 }

@@ -19,6 +19,7 @@
 #include "presentation/views/TemplateParts.h"
 #include "presentation/views/ThingViews.h"
 #include "presentation/views/ViewLooks.h"
+#include "services/IconCatalogues.h"
 
 #include <fmt/format.h>
 
@@ -87,6 +88,7 @@ void DropThing(engine::GameObject& root, const ThingLook& look, bool item) {
         dropItem.icon = &icon.AddBehaviour<engine::SpriteRenderer>(nullptr, engine::Vec2(DROP_ICON_SIZE));
         dropItem.icon->faceCamera = true;
         dropItem.icon->enabled(false);
+        dropItem.icons = &IconCatalogues::Of(root.world()).itemIcons;
         drop = &dropItem;
     } else {
         drop = &root.AddBehaviour<Drop>();

@@ -45,7 +45,9 @@ void Drop::OnCollisionActive(GameEntity&, bool value) {
 
 void DropItem::Link(GameEntity& entity) {
     Drop::Link(entity);
-    if (icon != nullptr && icons != nullptr) icon->sprite = icons->GetSprite(entity.drop()->data.litem->icon);
+    if (icon == nullptr) return;
+    icon->sprite = icons != nullptr ? icons->GetSprite(entity.drop()->data.litem->icon) : nullptr;
+    icon->enabled(icon->sprite != nullptr);
 }
 
 void Npc::Link(GameEntity& entity) {

@@ -6,6 +6,7 @@
 #include "ecs/state/ProfileComponents.h"
 #include "ecs/state/ProgressComponents.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -13,9 +14,11 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Selectable.h"
 #include "library/LibraryData.h"
+#include "presentation/views/Player.h"
 #include "profile/items/ItemExtensions.h"
 #include "profile/items/ProfileExtensions.h"
 #include "services/IconCatalogues.h"
+#include "ui/equipment/HeroPortrait.h"
 #include "ui/items/BagItem.h"
 #include "ui/items/BagOrder.h"
 #include "ui/items/FusePopups.h"
@@ -39,6 +42,9 @@ constexpr engine::Vec2 FUSE_SIZE{240.0f, ROW_HEIGHT};
 constexpr float BAG_TOP = ROW_TOP + ROW_HEIGHT + 12.0f;
 constexpr float CELL_SPACING = 16.0f;
 constexpr const char* STATS_GAP = "      ";
+// Seconds of game time between the hero's flourishes, both ends possible.
+constexpr float IDLE_DEEP_MIN = 5.0f;
+constexpr float IDLE_DEEP_MAX = 10.0f;
 
 const LibraryData& Library(Contexts& contexts) {
     return *contexts.global().library()->library;
@@ -78,7 +84,7 @@ MenuBaseUI& BuildEquipmentPage(engine::GameObject& page) {
     engine::UiRect& hero = engine::CreateElement(page, "Hero");
     hero.Place({0.5f, 0.0f}, {0.0f, HERO_TOP},
                {900.0f - 4.0f * Theme::MARGIN - 2.0f * SLOT_SIZE, HERO_HEIGHT});
-    tab.heroPlace = &hero.gameObject();
+    tab.heroPortrait = &HeroPortrait::Build(hero.gameObject());
 
     engine::UiRect& row = Theme::TopBand(page, "Stats", ROW_TOP, ROW_HEIGHT);
     tab.statsText = &Theme::Text(row.gameObject(), "", Theme::BODY_SIZE, Theme::WHITE, 0.0f);
@@ -111,6 +117,10 @@ MenuBaseUI& BuildEquipmentPage(engine::GameObject& page) {
 
 void EquipmentMenuUI::Init(Contexts& contexts) {
     _contexts = &contexts;
+    if (player == nullptr && heroPortrait != nullptr) player = heroPortrait->Hero();
+    if (player != nullptr) player->IdleInv();
+    StopRoutine(_idle);
+    _idle = StartRoutine(IdleDeep());
     RedrawStats();
     RedrawBag();
     RedrawEquipment();
@@ -162,7 +172,8 @@ void EquipmentMenuUI::RedrawEquipment() {
     armorItem->Init(equip.armor, ItemType::ARMOR, tap);
     ringItem->Init(equip.ring, ItemType::RING, tap);
     bootsItem->Init(equip.boots, ItemType::BOOTS, tap);
-    // The hero model comes with the hero's menu pose; until then his place stays empty.
+    if (player != nullptr && equip.weapon && equip.weapon->lib)
+        player->SetWeapon(equip.weapon->lib->contentId);
 }
 
 void EquipmentMenuUI::FillGrid(engine::GameObject& grid, std::vector<BagItem*>& cells, bool equipable) {
@@ -199,6 +210,13 @@ void EquipmentMenuUI::OnItemTap(BagItem& item) {
     if (!item.Item()) return;
     upgradePopup->Show(
         item.Item(), [this](ItemProfile&) { RedrawItems(); }, [this](ItemProfile&) { RedrawItems(); });
+}
+
+engine::Routine EquipmentMenuUI::IdleDeep() {
+    for (;;) {
+        co_await engine::WaitSeconds(world().random().Range(IDLE_DEEP_MIN, IDLE_DEEP_MAX));
+        if (player != nullptr) player->IdleInvDeep();
+    }
 }
 
 void EquipmentMenuUI::OnFuse() {

@@ -10,6 +10,7 @@
 /// above the menu: UpgradePopup, SalvagePopup, FusePopup, FuseResultPopup.
 
 #include "ecs/state/ProfileRecords.h"
+#include "engine/scene/Routine.h"
 #include "profile/save/SaveFile.h"
 #include "ui/menu/MenuBaseUI.h"
 
@@ -25,6 +26,8 @@ class UiRect;
 class BagItem;
 class Contexts;
 class FuseController;
+class HeroPortrait;
+class Player;
 class UpgradePopup;
 struct SpritesAsset;
 
@@ -43,7 +46,8 @@ public:
     engine::GameObject* resourceBagGrid = nullptr;
     engine::Label* statsText = nullptr;
     UpgradePopup* upgradePopup = nullptr;
-    engine::GameObject* heroPlace = nullptr;  // where the hero model stands
+    HeroPortrait* heroPortrait = nullptr;  // where the hero model stands, between the slots
+    Player* player = nullptr;              // the hero model, made at the first Init
     FuseController* fuseController = nullptr;
     engine::Button* fuseButton = nullptr;
     engine::GameObject* fuseBadge = nullptr;
@@ -60,6 +64,8 @@ public:
     void RedrawItems();
     void OnItemTap(BagItem& item);
     void OnFuse();
+    /// The hero's idle routine while the tab is open: now and then a flourish.
+    engine::Routine IdleDeep();
 
     const std::vector<BagItem*>& bagItems() const { return _bagItems; }
     const std::vector<BagItem*>& resourceBagItems() const { return _resourceBagItems; }
@@ -73,6 +79,7 @@ private:
     SaveFile _saveFile;
     std::vector<BagItem*> _bagItems;
     std::vector<BagItem*> _resourceBagItems;
+    engine::RoutineHandle _idle;
 };
 
 /// Fills the menu's empty page with the equipment tab and its popups; returns the tab.

@@ -227,6 +227,7 @@ void BagItem::InitFuse(std::shared_ptr<ItemProfile> item, TapAction tapAction, b
         bigIconType->gameObject().SetActive(false);
         icon->gameObject().SetActive(false);
         if (levelText != nullptr) levelText->gameObject().parent()->SetActive(false);
+        frame->color = EMPTY_FRAME;  // an open place, as an empty equipment slot looks
         ShowFrame(ColorType::WHITE);
         countText->gameObject().SetActive(false);
     }

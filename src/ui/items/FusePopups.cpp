@@ -230,6 +230,9 @@ void FuseController::Init(Contexts& contexts, std::function<void()> onClose) {
     _contexts = &contexts;
     _onClose = std::move(onClose);
     for (BagItem* slot : equipmentItems) InitSelBagItem(*slot);
+    // Slots never filled since the popup was made get the look of an emptied one.
+    for (BagItem* slot : equipmentItems)
+        if (!slot->Item()) EmptySlot(*slot);
     ClearGrid();
     _itemProfiles.clear();
     for (const std::shared_ptr<ItemProfile>& item : contexts.profile().bag()->value) {

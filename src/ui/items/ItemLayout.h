@@ -22,9 +22,9 @@ struct SpritesAsset;
 
 namespace ItemLayout {
 
-// A menu page spans the screen; the currency bar covers its top and the tab bar its bottom.
-inline constexpr float PAGE_TOP = 150.0f;
-inline constexpr float PAGE_BOTTOM = 210.0f;
+// A menu page lies between the currency bar and the tab bar; its lists keep this clear of them.
+inline constexpr float PAGE_TOP = 0.0f;
+inline constexpr float PAGE_BOTTOM = 12.0f;
 /// The menu's popups lie on a canvas of their own, above the menu's and below the boot screen's.
 inline constexpr int POPUP_SORTING_ORDER = 50;
 

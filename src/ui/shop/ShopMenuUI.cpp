@@ -16,8 +16,8 @@
 #include "library/LocalizationRecords.h"
 #include "profile/shop/ShopExtensions.h"
 #include "services/IapManager.h"
+#include "services/IconCatalogues.h"
 #include "services/SoundManager.h"
-#include "ui/menu/ContentSprites.h"
 #include "ui/menu/MenuServices.h"
 #include "ui/menu/PageLayout.h"
 #include "widgets/LocalizationText.h"
@@ -107,7 +107,7 @@ engine::Button& PriceButton(engine::GameObject& card, std::string name, engine::
 
 /// A content sprite on an element, or the element's plain colour without one.
 void ShowSprite(engine::UiImage& image, int spriteHash) {
-    image.sprite = ContentSprites::Of(image.world()).Find(spriteHash);
+    image.sprite = IconCatalogues::Of(image.world()).Find(spriteHash);
     image.color = image.sprite != nullptr ? Theme::WHITE : Theme::TRACK;
 }
 
@@ -284,7 +284,7 @@ void ShopItemTimeReward::Init(Contexts& contexts, const LibraryData&, const LibS
     _contexts = &contexts;
     state = ShopExtensions::StateOf(*contexts.profile().shop(), offer);
     nameText->Text(offer.title);
-    if (const engine::UiSprite* picture = ContentSprites::Of(world()).Find(offer.icon))
+    if (const engine::UiSprite* picture = IconCatalogues::Of(world()).Find(offer.icon))
         icon->sprite = picture;
     energyText->text = fmt::format("{}", Parameter(offer, ShopExtensions::REWARD_ENERGY));
     goldText->text = fmt::format("{}", Parameter(offer, ShopExtensions::REWARD_GOLD));

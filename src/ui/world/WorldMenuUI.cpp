@@ -15,8 +15,8 @@
 #include "library/LibraryData.h"
 #include "library/LocalizationRecords.h"
 #include "profile/records/AbExtensions.h"
+#include "services/IconCatalogues.h"
 #include "services/SoundManager.h"
-#include "ui/menu/ContentSprites.h"
 #include "ui/menu/EnergyPopups.h"
 #include "ui/menu/MenuServices.h"
 #include "widgets/LocalizationText.h"
@@ -151,7 +151,7 @@ void WorldMenuUI::BuildPictures() {
     _picturesFor = count;
     TransformExtensions::Clear(*pagesContent);
     const LibraryData& ld = *_contexts->global().library()->library;
-    ContentSprites& art = ContentSprites::Of(world());
+    const IconCatalogues& art = IconCatalogues::Of(world());
     const int progress = _contexts->profile().dungeons()->progress;
     for (int i = 0; i < count; ++i) {
         engine::UiRect& cell = engine::CreateElement(*pagesContent, "Page" + std::to_string(i));

@@ -6,7 +6,12 @@
 #include "library/StringHash.h"
 #include "library/SystemLanguage.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <map>
 
 namespace content {
 namespace {
@@ -25,7 +30,7 @@ TEST(CompilerTest, StarterContentCompilesLoadsAndPassesTheCheck) {
     ASSERT_TRUE(library.player && library.globals && library.boost && library.rage && library.ab);
     const LibDungeon* crypt = library.GetDungeon(1);
     ASSERT_TRUE(crypt && crypt->floors);
-    EXPECT_EQ(crypt->floors->size(), 3u);
+    EXPECT_EQ(crypt->floors->size(), 10u);
     for (int id : {1, 2, 3}) EXPECT_TRUE(library.GetDrop(id)) << "drop " << id;
     EXPECT_TRUE(library.GetAbGroup(1));
     const LibItem* axe = library.GetItem(library.player->defWeapon);
@@ -89,8 +94,9 @@ TEST(CompilerTest, FormulasAndNamedParametersBecomeTheTablesTheGameReads) {
 
     // One roll description expanded for every floor.
     const Json& equipment = library["dungeons"][0]["lootGroups"][0]["floors"];
-    ASSERT_EQ(equipment.size(), 3u);
-    EXPECT_DOUBLE_EQ(equipment[2]["chance"].get<double>(), 0.35);
+    ASSERT_EQ(equipment.size(), 10u);
+    EXPECT_DOUBLE_EQ(equipment[2]["chance"].get<double>(), 0.25);  // min(0.15 + 0.05 * 2, 0.6)
+    EXPECT_DOUBLE_EQ(equipment[9]["chance"].get<double>(), 0.6);
 }
 
 TEST(CompilerTest, IdsStayWhenContentIsAddedOrMoved) {
@@ -100,7 +106,11 @@ TEST(CompilerTest, IdsStayWhenContentIsAddedOrMoved) {
     ASSERT_FALSE(before.HasErrors()) << before.Report();
 
     // A new enemy whose name sorts first, in a new file, and the old enemies moved to another file.
-    content.Write("enemies/aardvarks.toml", "[enemy.aardvark]\nid = 6\nprefab = \"Aardvark\"\nhealth = 10\n");
+    content.Write("enemies/aardvarks.toml", "[enemy.aardvark]
+id = 200
+prefab = \"Slime\"
+health = 10
+");
     std::filesystem::rename(content.File("enemies/crypt.toml"), content.File("enemies/zz_crypt.toml"));
     Diagnostics after;
     Json second = content.Compile(after).library;
@@ -116,6 +126,36 @@ TEST(CompilerTest, IdsStayWhenContentIsAddedOrMoved) {
     EXPECT_EQ(second["rooms"], first["rooms"]);  // maps name enemies, so their cells hold the same ids
 }
 
+// What a player reads must be what the upgrade does: each value of each module stands in the
+// description, as a percentage (a share below 1: "15 %", or "0.5" for seconds) or as a number.
+TEST(CompilerTest, UpgradeDescriptionsStateTheirNumbers) {
+    ContentFolder content;
+    Diagnostics diagnostics;
+    Documents documents = content.Compile(diagnostics);
+    ASSERT_FALSE(diagnostics.HasErrors()) << diagnostics.Report();
+    std::map<int, std::string> texts;
+    for (const TextEntry& entry : documents.texts.English()->entries)
+        texts[StringHash(entry.key)] = entry.text;
+    const Json& upgrades = documents.library["upgrades"];
+    ASSERT_GE(upgrades.size(), 45u);
+    for (const Json& upgrade : upgrades) {
+        const std::string& description = texts[upgrade["description"].get<int>()];
+        for (const Json& module : upgrade["modules"])
+            for (const char* member : {"value1", "value2", "value3"}) {
+                double value = std::abs(module.value(member, 0.0));
+                if (value == 0) continue;
+                std::vector<std::string> ways;
+                if (value < 1) ways.push_back(fmt::format("{} %", std::lround(value * 100)));
+                ways.push_back(fmt::format("{}", value));
+                bool stated = std::any_of(ways.begin(), ways.end(), [&](const std::string& way) {
+                    return description.find(way) != std::string::npos;
+                });
+                EXPECT_TRUE(stated) << upgrade["name"] << ": \"" << description << "\" does not state "
+                                    << ways.front();
+            }
+    }
+}
+
 struct Refusal {
     const char* name;
     const char* file;
@@ -123,6 +163,10 @@ struct Refusal {
     const char* lineText;  // the mistake is on the line holding this; empty: the file as a whole
     const char* reason;
     int lineOffset = 0;  // from the line of lineText
+    // Made before the changes: files copied ({from, to}), removed, and changed elsewhere ({file, from, to}).
+    std::vector<std::pair<std::string, std::string>> copies = {};
+    std::vector<std::string> removals = {};
+    std::vector<std::array<std::string, 3>> otherChanges = {};
 
     friend void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
 };
@@ -132,6 +176,10 @@ class RefusalTest : public testing::TestWithParam<Refusal> {};
 TEST_P(RefusalTest, NamesTheFileTheLineAndTheReason) {
     const Refusal& refusal = GetParam();
     ContentFolder content;
+    for (const auto& [from, to] : refusal.copies)
+        std::filesystem::copy_file(content.File(from), content.File(to));
+    for (const std::string& removed : refusal.removals) std::filesystem::remove(content.File(removed));
+    for (const auto& [file, from, to] : refusal.otherChanges) content.Replace(file, from, to);
     for (const auto& [from, to] : refusal.changes) content.Replace(refusal.file, from, to);
     Diagnostics diagnostics;
     content.Compile(diagnostics);
@@ -148,6 +196,15 @@ TEST(RefusalTest, CollidingNamesReallyCollide) {
     EXPECT_EQ(StringHash(COLLIDING_SPRITES[0]), StringHash(COLLIDING_SPRITES[1]));
 }
 
+// A German table made as a copy of English, and offered, before the refusal's changes.
+Refusal InGerman(Refusal refusal) {
+    refusal.copies = {{"texts/English.toml", "texts/German.toml"}};
+    refusal.otherChanges = {
+        {"texts/languages.toml", "name = \"English\"",
+         "name = \"English\"\n\n[[language]]\nlanguage = \"German\"\nname = \"Deutsch\""}};
+    return refusal;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Content, RefusalTest,
     testing::Values(
@@ -162,11 +219,73 @@ INSTANTIATE_TEST_SUITE_P(
                 "str_wvklbgb",
                 "key 'str_wvklbgb' has the same hash as 'str_laaktsy'"},
         Refusal{"SpriteNamesWithOneHash",
+                "sprites/icon_mdczhow.svg",
+                {},
+                "",
+                "sprite 'icon_mdczhow' has the same hash as 'icon_dlfmyrl'",
+                0,
+                {{"sprites/item_rusty_axe.svg", "sprites/icon_mdczhow.svg"},
+                 {"sprites/item_bone_cleaver.svg", "sprites/icon_dlfmyrl.svg"}}},
+        // Named and missing: a sprite, a model or view a record's prefab names, a door's clip, and
+        // what the game asks for itself.
+        Refusal{"MissingSprite",
                 "items/weapons.toml",
-                {{"icon = \"item_rusty_axe\"", "icon = \"icon_mdczhow\""},
-                 {"icon = \"item_bone_cleaver\"", "icon = \"icon_dlfmyrl\""}},
-                "icon_dlfmyrl",
-                "sprite name 'icon_dlfmyrl' has the same hash as 'icon_mdczhow'"},
+                {{"icon = \"item_rusty_axe\"", "icon = \"item_rusty_ace\""}},
+                "item_rusty_ace",
+                "there is no sprite named 'item_rusty_ace' (sprites/item_rusty_ace.svg)"},
+        Refusal{"MissingEnemyModel",
+                "enemies/crypt.toml",
+                {{"prefab = \"Bat\"", "prefab = \"Bats\""}},
+                "\"Bats\"",
+                "`prefab`: there is no model named 'Bats' (models/Bats.toml)"},
+        Refusal{"MissingBulletView",
+                "enemies/bullets.toml",
+                {{"prefab = \"BulletSpit\"", "prefab = \"BulletSpat\""}},
+                "BulletSpat",
+                "`prefab`: there is no view named 'BulletSpat' (views/BulletSpat.toml)"},
+        Refusal{"DoorWithoutItsClip",
+                "views/Crypt.toml",
+                {},
+                "door = \"Door\"",
+                "`door`: the model 'Door' has no clip 'idle_open' (clips/Door.toml)",
+                0,
+                {},
+                {},
+                {{"clips/Door.toml", "[idle_open]", "[idle_opened]"},
+                 {"clips/Door.toml", "[idle_open.", "[idle_opened."},
+                 {"clips/Door.toml", "[idle_open.", "[idle_opened."}}},
+        Refusal{"MissingGameEffect",
+                "effects/HealLeaves.toml",
+                {},
+                "",
+                "the game asks for the effect 'HealLeaves', and no file makes it",
+                0,
+                {},
+                {"effects/HealLeaves.toml"}},
+        Refusal{"MissingGameSound",
+                "sounds/PlayerStep.toml",
+                {},
+                "",
+                "the game asks for the sound 'PlayerStep', and no file makes it",
+                0,
+                {},
+                {"sounds/PlayerStep.toml"}},
+        // Texts every language must be able to show as English does.
+        Refusal{"GlyphTheFontLacks",
+                "texts/English.toml",
+                {{"str_yes = \"Yes\"", "str_yes = \"Yes \u6f22\""}},
+                "str_yes",
+                "'str_yes': the font has no glyph for U+6F22"},
+        InGerman({"LanguageLacksAPlaceholder",
+                  "texts/German.toml",
+                  {{"str_lv = \"Lv. {0}\"", "str_lv = \"Stufe\""}},
+                  "str_lv =",
+                  "'str_lv' lacks {0}, which the English text has"}),
+        InGerman({"LanguageLacksAKey",
+                  "texts/German.toml",
+                  {{"str_lv = \"Lv. {0}\"\n", ""}},
+                  "",
+                  "the German table lacks key 'str_lv'"}),
         Refusal{"GameKeyMissing",
                 "texts/English.toml",
                 {{"str_miss = \"Miss\"\n", ""}},
@@ -215,15 +334,26 @@ INSTANTIATE_TEST_SUITE_P(
                 "unknown name 'lvl'"},
         Refusal{"LootWithoutEveryFloor",
                 "dungeons/crypt.toml",
-                {{", { count = 3, chance = 0.6 }]", "]"}},
-                "{ count = 2, chance = 0.5 }]",
-                "`floors` has 2 entries; the dungeon has 3 floors"},
+                {{"    { count = 4, chance = 0.8 },  # the tomb\n", ""}},
+                "floors = [",
+                "`floors` has 9 entries; the dungeon has 10 floors"},
         Refusal{"BehaviourParameterMissing",
                 "enemies/crypt.toml",
                 {{"count = 2\ndistance = 1.8", "distance = 1.8"}},
                 "type = \"SPAWN\"",
                 "behaviour 3: `count` is missing",
                 -1},  // at the [[...behaviours]] line
+        Refusal{"GuardedTeleport",
+                "enemies/crypt.toml",
+                {{"distance = 5\n",
+                  "distance = 5\ncondition = { type = \"HEALTH\", compare = \"LESS\", ratio = 0.5 }\n"}},
+                "ratio = 0.5 }",
+                "a TELEPORT takes no condition but ALWAYS"},
+        Refusal{"TeleportNeverAllowed",
+                "enemies/crypt.toml",
+                {{"distance = 5\n", "distance = 5\ncondition = { type = \"ALWAYS\", inverse = true }\n"}},
+                "inverse = true }",
+                "a TELEPORT takes no condition but ALWAYS"},
         // What only the game's check of the compiled library finds, told at the entry it came from.
         Refusal{"FailedCheck",
                 "enemies/bullets.toml",

@@ -17,6 +17,7 @@
 namespace content {
 
 inline const std::filesystem::path STARTER_CONTENT = CINDERDEEP_CONTENT_DIR;
+inline const std::filesystem::path GAME_FONT = CINDERDEEP_FONT;
 
 class ContentFolder {
 public:
@@ -65,7 +66,7 @@ public:
 
     /// Compiles and, when that finds nothing, runs the game's check as the build does.
     Documents Compile(Diagnostics& diagnostics) const {
-        Documents documents = content::Compile(folder(), diagnostics);
+        Documents documents = content::Compile(folder(), GAME_FONT, diagnostics);
         if (!diagnostics.HasErrors()) Check(documents, diagnostics);
         return documents;
     }

@@ -6,9 +6,9 @@ namespace content {
 namespace {
 
 constexpr int NONE = 0, PLAYER = 1, WALL = 2, WATER = 3, ENEMY = 4, DOOR = 6, TRAP = 7;
-constexpr int SLIME = 7;
+constexpr int SLIME = 7, BAT = 8;
 
-const std::map<char, Symbol> LEGEND = {{'s', {{ENEMY, SLIME}, {}}}};
+const std::map<char, Symbol> LEGEND = {{'s', {{ENEMY, SLIME}, {}}}, {'b', {{ENEMY, BAT, true}, {}}}};
 
 // Rows as written in a file, the first on line 10.
 std::vector<MapRow> Rows(std::initializer_list<const char*> texts) {
@@ -31,6 +31,13 @@ TEST(MapTest, CellsGoIntoColumnsCountedFromTheTopRow) {
     EXPECT_EQ((*grid)[0][1].contentId, SLIME);
 }
 
+TEST(MapTest, AFlyingEnemyMaySitBeyondWater) {
+    Diagnostics diagnostics;
+    EXPECT_TRUE(
+        BuildGrid(Rows({"b~D..", "~~...", "..@.."}), LEGEND, "rooms.toml", "room 'test'", diagnostics))
+        << diagnostics.Report();
+}
+
 struct MapCase {
     std::vector<MapRow> rows;
     int line;
@@ -50,6 +57,14 @@ TEST(MapTest, RefusesMapsThatNoRoomCanBeBuiltFrom) {
          "the door is in column 2 of row 2; it belongs in the middle of the top row"},
         {Rows({"..D.", "..@."}), 10, "the map is 4 cells wide; rooms are of odd width"},
         {Rows({}), 0, "the map is empty"},
+        {Rows({".D.", "###", ".@."}), 10,
+         "the door ('D' in column 2) cannot be reached from the hero's start"},
+        {Rows({"..D..", "#####", ".#@s#"}), 10, "the door ('D' in column 3) cannot be reached"},
+        {Rows({"s~D..", "~~...", "..@.."}), 10,
+         "an enemy ('s' in column 1) cannot be reached from the hero's start: walls or water shut it off"},
+        {Rows({".#D..", "b#...", "##@.."}), 11,
+         "a flying enemy ('b' in column 1) cannot be reached from the hero's start: walls shut it in"},
+        {Rows({".D.", "...", ".@.", "~~~", ".s."}), 14, "an enemy ('s' in column 2) cannot be reached"},
     };
     for (const MapCase& c : cases) {
         Diagnostics diagnostics;

@@ -2,11 +2,9 @@
 // as the joystick writes it: a room whose way to the door runs around a wall and a row of traps,
 // with an enemy hidden behind the wall.
 
-#include "RunFixture.h"
+#include "BotPlay.h"
 #include "battle/run/RunProgress.h"
 #include "ecs/battle/GameComponents.h"
-#include "playtest/Bot.h"
-#include "playtest/BotSight.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +13,7 @@ namespace {
 
 constexpr float LONG_ENOUGH = 60;  // game seconds
 
-TEST_F(RunTest, TheBotFindsTheHiddenEnemyAndLeavesAroundTheTraps) {
+TEST_F(BotPlayTest, TheBotFindsTheHiddenEnemyAndLeavesAroundTheTraps) {
     const int room = AddRoom(
         1, {"....D....", ".........", "..^^^^^..", ".........", "....E....", "..#####..", "....@...."});
     Dungeon({room});
@@ -24,17 +22,7 @@ TEST_F(RunTest, TheBotFindsTheHiddenEnemyAndLeavesAroundTheTraps) {
     ASSERT_TRUE(RunUntil([&] { return levelState() == LevelState::BATTLE; }, LONG_ENOUGH));
     const float health = contexts.game().playerEntity()->health()->current;
 
-    bot::Eyes eyes;
-    bot::Memory memory;
-    const bool won = RunUntil(
-        [&] {
-            const bot::Sight sight = eyes.Look(contexts, world);
-            const bot::Action action = bot::Decide(sight, memory);
-            if (action.kind == bot::Action::Kind::STEER) Steer(action.direction);
-            if (action.kind == bot::Action::Kind::LET_GO) Steer({0.0f, 0.0f});
-            return levelState() == LevelState::WIN;
-        },
-        LONG_ENOUGH);
+    const bool won = BotPlaysUntil([&] { return levelState() == LevelState::WIN; }, LONG_ENOUGH);
     ASSERT_TRUE(won);
     EXPECT_EQ(CountGame(GameMatcher::Enemy()), 0);
     EXPECT_FLOAT_EQ(contexts.game().playerEntity()->health()->current, health) << "no trap was crossed";

@@ -62,6 +62,8 @@ TEST(BotTest, ScreensAreAnsweredAsAPlayerWould) {
         {"the start screen's play", Screen("START", {"Start/Settings", "Start/Play"}), "Start/Play"},
         {"nothing while loading", loading, "nothing"},
         {"the world's play", Screen("MAIN_MENU", {"Tabs/World", "World/Play"}), "World/Play"},
+        {"back to a dungeon that can be played, from the locked one after it",
+         Screen("MAIN_MENU", {"Tabs/World", "World/Arrows/Prev"}), "World/Arrows/Prev"},
         {"the world tab, to find play", Screen("MAIN_MENU", {"Tabs/Shop", "Tabs/World"}), "Tabs/World"},
         {"done, back from its run", Screen("MAIN_MENU", {"World/Play"}), "done", afterRun},
         {"the highlight before anything", highlighted, "highlight"},
@@ -121,6 +123,10 @@ TEST(BotTest, ItKeepsItsDistanceDodgesShotsAndLeavesByTheDoor) {
     Sight hidden = Room({{0.0f, 5.0f}});
     hidden.enemyInSight = false;
     hidden.enemyRoute = {{-1.0f, 3.0f}, {-1.0f, 4.0f}};
+    // A boss's body reaches far: at a distance where a small enemy is fought standing, it is
+    // backed away from.
+    Sight boss = Room({{3.0f, 3.0f}});
+    boss.enemyRadii = {1.1f};
     Sight crossfire = Room({{0.0f, 7.0f}}, {{.at = {-2.0f, 2.5f}, .velocity = {5.0f, 0.0f}}});
     Sight passed = Room({{0.0f, 7.0f}}, {{.at = {1.0f, 3.0f}, .velocity = {5.0f, 0.0f}}});
     Sight puddle = Room({{0.0f, 7.0f}}, {{.at = {0.0f, 2.0f}}});
@@ -139,6 +145,8 @@ TEST(BotTest, ItKeepsItsDistanceDodgesShotsAndLeavesByTheDoor) {
     const std::vector<Case> cases = {
         {"still, within throwing range", Room({{0.0f, 7.0f}}), {0.0f, 0.0f}},
         {"back from an enemy too close", Room({{1.0f, 3.0f}}), left},
+        {"still, as far from a small enemy as from the boss below", Room({{3.0f, 3.0f}}), {0.0f, 0.0f}},
+        {"back from a big enemy's body", boss, left},
         {"toward a far enemy, around what stands between", far, left},
         {"around the wall that hides a near enemy", hidden, left},
         {"out of a shot's line, to the side it is already on", crossfire, up},
