@@ -106,11 +106,7 @@ TEST(CompilerTest, IdsStayWhenContentIsAddedOrMoved) {
     ASSERT_FALSE(before.HasErrors()) << before.Report();
 
     // A new enemy whose name sorts first, in a new file, and the old enemies moved to another file.
-    content.Write("enemies/aardvarks.toml", "[enemy.aardvark]
-id = 200
-prefab = \"Slime\"
-health = 10
-");
+    content.Write("enemies/aardvarks.toml", "[enemy.aardvark]\nid = 200\nprefab = \"Slime\"\nhealth = 10\n");
     std::filesystem::rename(content.File("enemies/crypt.toml"), content.File("enemies/zz_crypt.toml"));
     Diagnostics after;
     Json second = content.Compile(after).library;
