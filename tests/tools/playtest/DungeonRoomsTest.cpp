@@ -1,6 +1,6 @@
-// Every room of the first two dungeons, played once by the bot in the real simulation with the
-// compiled content: each is cleared, and its open door can be walked to from where the fight
-// ended. The hero is made strong enough to fell anything in a blow or two and to outlast any hit,
+// Every room of the four dungeons, played once by the bot in the real simulation with the
+// compiled content: each is cleared, and the bot walks from where the fight ended out through its
+// open door. The hero is made strong enough to fell anything in a blow or two and to outlast any hit,
 // so what is tested is the room itself (every enemy reachable and beaten, minions included, the
 // door reachable), not the balance.
 
@@ -19,8 +19,9 @@ namespace {
 
 constexpr float ROOM_TIME = 90;  // game seconds: far longer than a cleared room takes
 constexpr float DOOR_TIME = 5;   // the door opens a moment after the last kill
-// The dungeons whose rooms this covers, by id: the crypt and the ember halls.
-const std::set<int> DUNGEONS = {1, 2};
+// The dungeons whose rooms this covers, by id: the crypt, the ember halls, the frost hollows and
+// the drowned temple (the sealed last page plays one of the temple's rooms).
+const std::set<int> DUNGEONS = {1, 2, 3, 4};
 
 LibraryData Compiled() {
     return LibraryManager::Load(engine::Resources(CINDERDEEP_RESOURCES));
@@ -79,7 +80,7 @@ protected:
     }
 };
 
-TEST_P(DungeonRoomsTest, TheBotClearsTheRoomAndTheDoorCanBeReached) {
+TEST_P(DungeonRoomsTest, TheBotClearsTheRoomAndLeavesThroughItsDoor) {
     const RoomOnFloor& target = GetParam();
     Prepare(target);
     Start();
@@ -93,8 +94,10 @@ TEST_P(DungeonRoomsTest, TheBotClearsTheRoomAndTheDoorCanBeReached) {
     ASSERT_TRUE(cleared) << "enemies left: " << CountGame(GameMatcher::Enemy());
     Steer({0.0f, 0.0f});
     EXPECT_TRUE(RunUntil([&] { return eyes.Look(contexts, world).doorOpen; }, DOOR_TIME));
-    const bot::Sight sight = eyes.Look(contexts, world);
-    EXPECT_FALSE(sight.doorRoute.empty()) << "no way from where the room was won to its door";
+    EXPECT_TRUE(BotPlaysUntil(
+        [&] { return levelState() == LevelState::WIN || levelState() == LevelState::UNLOCK_DUNGEON; },
+        ROOM_TIME))
+        << "the bot never got out through the door";
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, DungeonRoomsTest, testing::ValuesIn(RoomsToPlay()),
