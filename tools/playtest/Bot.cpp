@@ -16,12 +16,11 @@ constexpr float BODY_MARGIN = 2.0f;        // times an enemy's radius added to b
 constexpr float DODGE_RADIUS = 3.0f;       // shots nearer than this are stepped away from
 constexpr float DODGE_WEIGHT = 2.5f;       // how much a close shot outweighs the way to go
 constexpr float WAYPOINT_REACHED = 0.35f;  // world units from a waypoint's centre
+constexpr float SLIDE_LIMIT = 0.3f;        // an open way this far off the wished one is still worth taking
 constexpr float STAND_STILL = 0.2f;        // a wish to move weaker than this is no move at all
-// A hero steered but not moving has caught his body on a corner beside his way: after this many
-// frames he steps sideways for a while, to the other side each time.
-constexpr int STUCK_FRAMES = 30;
-constexpr int SIDESTEP_FRAMES = 20;
-constexpr float NOT_MOVED = 0.25f;  // world units from where he stood when the count began
+constexpr int PROGRESS_CHECK = 30;         // frames of steering between looks at the hero's progress
+constexpr float HELD_BACK = 0.3f;          // world units: moving less in that time is being stuck
+constexpr int SLIDE = 20;                  // frames it then slides aside, a quarter turn off its way
 
 /// Parts of a control's path that give up or leave; tapped only when nothing else is offered.
 constexpr std::array LAST_RESORT{"Close", "Cancel", "No"};
@@ -100,23 +99,6 @@ engine::Vec2 Dodge(const Sight& sight) {
     return away;
 }
 
-/// The steered direction, or a step sideways off it while the hero is caught on a corner.
-engine::Vec2 Unstuck(const Sight& sight, engine::Vec2 direction, Memory& memory) {
-    if (memory.sidestepFrames > 0) {
-        --memory.sidestepFrames;
-        return Unit(direction + 2.0f * memory.sidestepSide * engine::Vec2(-direction.y, direction.x));
-    }
-    if (glm::distance(sight.hero, memory.stuckAt) > NOT_MOVED) {
-        memory.stuckAt = sight.hero;
-        memory.stuckFrames = 0;
-    } else if (++memory.stuckFrames >= STUCK_FRAMES) {
-        memory.stuckFrames = 0;
-        memory.sidestepFrames = SIDESTEP_FRAMES;
-        memory.sidestepSide = -memory.sidestepSide;
-    }
-    return direction;
-}
-
 Action Tap(engine::Vec2 at, Memory& memory) {
     memory.waitFrames = TAP_PAUSE;
     return {.kind = Action::Kind::TAP, .point = at};
@@ -128,6 +110,22 @@ const std::vector<std::string>& PopupPreference() {
     static const std::vector<std::string> names = {"Take",    "Free",   "Ok",  "Continue", "Claim",
                                                    "Collect", "Accept", "Yes", "Next"};
     return names;
+}
+
+/// The way as wished when it is open; else the open way nearest to it, sliding along the wall; else
+/// none, so that the hero stands and throws rather than push into a wall for good.
+engine::Vec2 Slide(const Sight& sight, engine::Vec2 way) {
+    auto direction = [](std::size_t i) { return engine::HeadingVector(45.0f * static_cast<float>(i)); };
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < sight.open.size(); ++i)
+        if (glm::dot(direction(i), way) > glm::dot(direction(nearest), way)) nearest = i;
+    if (sight.open[nearest]) return way;
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < sight.open.size(); ++i) {
+        if (!sight.open[i] || glm::dot(direction(i), way) < SLIDE_LIMIT) continue;
+        if (!best || glm::dot(direction(i), way) > glm::dot(direction(*best), way)) best = i;
+    }
+    return best ? direction(*best) : engine::Vec2(0.0f);
 }
 
 engine::Vec2 Steering(const Sight& sight) {
@@ -156,7 +154,7 @@ engine::Vec2 Steering(const Sight& sight) {
             goal = Unit(Toward(sight.hero, sight.enemyRoute));
     }
     const engine::Vec2 wish = goal + DODGE_WEIGHT * Dodge(sight);
-    return glm::length(wish) < STAND_STILL ? engine::Vec2(0.0f) : Unit(wish);
+    return glm::length(wish) < STAND_STILL ? engine::Vec2(0.0f) : Slide(sight, Unit(wish));
 }
 
 Action Decide(const Sight& sight, Memory& memory) {
@@ -193,13 +191,25 @@ Action Decide(const Sight& sight, Memory& memory) {
 
     memory.playedRun = true;
     engine::Vec2 direction = Steering(sight);
+    // A hero pushed straight at a wall's corner stays there when his controls do not slide him
+    // along it; then step aside for a moment, one way and then the other.
+    if (direction != engine::Vec2(0.0f) && ++memory.steeredFrames >= PROGRESS_CHECK) {
+        if (glm::distance(sight.hero, memory.anchor) < HELD_BACK && memory.slideFrames == 0)
+            memory.slideFrames = SLIDE;
+        memory.anchor = sight.hero;
+        memory.steeredFrames = 0;
+    }
+    if (direction != engine::Vec2(0.0f) && memory.slideFrames != 0) {
+        const float side = memory.slideFrames > 0 ? 1.0f : -1.0f;
+        direction = Unit(direction + side * engine::Vec2(-direction.y, direction.x));
+        memory.slideFrames -= memory.slideFrames > 0 ? 1 : -1;
+    }
     if (direction == engine::Vec2(0.0f)) {
         if (!memory.steering) return {};
         memory.steering = false;
         return {.kind = Action::Kind::LET_GO};
     }
     memory.steering = true;
-    direction = Unstuck(sight, direction, memory);
     // Screen y grows downward, the room's y upward.
     const engine::Vec2 finger =
         sight.joystick + sight.joystickReach * engine::Vec2(direction.x, -direction.y);

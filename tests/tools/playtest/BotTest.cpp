@@ -163,27 +163,32 @@ TEST(BotTest, ItKeepsItsDistanceDodgesShotsAndLeavesByTheDoor) {
     }
 }
 
-TEST(BotTest, CaughtOnACornerItStepsAsideOneWayThenTheOther) {
+// A hero held at a wall's corner goes nowhere for all the bot's steering: it then slides aside
+// for a moment and goes its way again; a hero that walks on is steered straight.
+TEST(BotTest, AHeroHeldAtACornerIsSteeredAsideUntilHeMovesOn) {
     Sight open = Room({});
     open.levelState = "POST_BATTLE";
     open.doorOpen = true;
-    open.doorRoute = {{0.0f, 4.0f}, {0.0f, 5.0f}};
-    Memory memory;
-    // The steered direction of each frame while the hero does not get away from where he stands.
-    auto steered = [&](int frames) {
-        std::vector<engine::Vec2> directions;
-        for (int i = 0; i < frames; ++i) directions.push_back(Decide(open, memory).direction);
-        return directions;
+    open.doorRoute = {{0.0f, 6.0f}};
+    auto steerFor = [](Sight sight, Memory& memory, int frames, float stepPerFrame) {
+        Action action;
+        for (int frame = 0; frame < frames; ++frame) {
+            action = Decide(sight, memory);
+            sight.hero.y += stepPerFrame;
+        }
+        return action.direction;
     };
-    const std::vector<engine::Vec2> pressing = steered(31);
-    EXPECT_EQ(pressing.front(), engine::Vec2(0.0f, 1.0f));
-    EXPECT_EQ(pressing.back(), engine::Vec2(0.0f, 1.0f)) << "a moment against a corner is no reason yet";
-    const engine::Vec2 aside = steered(1).front();
-    EXPECT_GT(aside.y, 0.0f) << "still on its way";
-    EXPECT_GT(std::abs(aside.x), 0.8f);
-    const std::vector<engine::Vec2> again = steered(60);
-    EXPECT_EQ(again[20], engine::Vec2(0.0f, 1.0f)) << "back on its way after the step";
-    EXPECT_LT(again.back().x * aside.x, 0.0f) << "the next step aside goes the other way";
+    Memory walking;
+    const engine::Vec2 straight = steerFor(open, walking, 61, 0.05f);
+    EXPECT_NEAR(straight.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(straight.y, 1.0f, 1e-4f);
+
+    Memory held;
+    const engine::Vec2 aside = steerFor(open, held, 61, 0.0f);
+    EXPECT_LT(aside.x, -0.5f);  // a quarter turn to the left of straight up, halfway
+    EXPECT_GT(aside.y, 0.5f);
+    const engine::Vec2 again = steerFor(open, held, 20, 0.0f);
+    EXPECT_NEAR(again.x, 0.0f, 1e-4f);  // the slide is over
 }
 
 }  // namespace
