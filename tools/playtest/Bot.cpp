@@ -18,6 +18,9 @@ constexpr float DODGE_WEIGHT = 2.5f;       // how much a close shot outweighs th
 constexpr float WAYPOINT_REACHED = 0.35f;  // world units from a waypoint's centre
 constexpr float SLIDE_LIMIT = 0.3f;        // an open way this far off the wished one is still worth taking
 constexpr float STAND_STILL = 0.2f;        // a wish to move weaker than this is no move at all
+constexpr int PROGRESS_CHECK = 30;         // frames of steering between looks at the hero's progress
+constexpr float HELD_BACK = 0.3f;          // world units: moving less in that time is being stuck
+constexpr int SLIDE = 20;                  // frames it then slides aside, a quarter turn off its way
 
 /// Parts of a control's path that give up or leave; tapped only when nothing else is offered.
 constexpr std::array LAST_RESORT{"Close", "Cancel", "No"};
@@ -151,7 +154,9 @@ engine::Vec2 Steering(const Sight& sight) {
             goal = Unit(Toward(sight.hero, sight.enemyRoute));
     }
     const engine::Vec2 wish = goal + DODGE_WEIGHT * Dodge(sight);
-    return glm::length(wish) < STAND_STILL ? engine::Vec2(0.0f) : Slide(sight, Unit(wish));
+    if (glm::length(wish) < STAND_STILL) return engine::Vec2(0.0f);
+    // The way out through the door leaves the room's cells, so it is never slid off.
+    return sight.enemies.empty() ? Unit(wish) : Slide(sight, Unit(wish));
 }
 
 Action Decide(const Sight& sight, Memory& memory) {
@@ -187,7 +192,20 @@ Action Decide(const Sight& sight, Memory& memory) {
     if (!sight.inRoom || !battle) return {};
 
     memory.playedRun = true;
-    const engine::Vec2 direction = Steering(sight);
+    engine::Vec2 direction = Steering(sight);
+    // A hero pushed straight at a wall's corner stays there when his controls do not slide him
+    // along it; then step aside for a moment, one way and then the other.
+    if (direction != engine::Vec2(0.0f) && ++memory.steeredFrames >= PROGRESS_CHECK) {
+        if (glm::distance(sight.hero, memory.anchor) < HELD_BACK && memory.slideFrames == 0)
+            memory.slideFrames = SLIDE;
+        memory.anchor = sight.hero;
+        memory.steeredFrames = 0;
+    }
+    if (direction != engine::Vec2(0.0f) && memory.slideFrames != 0) {
+        const float side = memory.slideFrames > 0 ? 1.0f : -1.0f;
+        direction = Unit(direction + side * engine::Vec2(-direction.y, direction.x));
+        memory.slideFrames -= memory.slideFrames > 0 ? 1 : -1;
+    }
     if (direction == engine::Vec2(0.0f)) {
         if (!memory.steering) return {};
         memory.steering = false;

@@ -68,9 +68,12 @@ struct Action {
 
 /// What the bot remembers between frames.
 struct Memory {
-    bool steering = false;   // its finger is down on the joystick
-    bool playedRun = false;  // it has been in a room
-    int waitFrames = 0;      // frames left before it acts again, after a tap
+    bool steering = false;      // its finger is down on the joystick
+    bool playedRun = false;     // it has been in a room
+    int waitFrames = 0;         // frames left before it acts again, after a tap
+    engine::Vec2 anchor{0.0f};  // where the hero stood when it last checked his progress
+    int steeredFrames = 0;      // frames steered since then
+    int slideFrames = 0;        // frames left of a slide aside, negative the other way
 };
 
 /// Names of the last part of a control's path, in the order the bot prefers them when a popup
