@@ -12,6 +12,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRect.h"
+#include "support/Headless.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -36,21 +37,13 @@ protected:
     }
 
     ApplicationOptions Options() {
-        ApplicationOptions options;
-        options.dataDir = data;
-        options.resources = CINDERDEEP_RESOURCES;
-        options.window = false;
-        options.sound = false;
-        options.seed = 1;
-        options.clock = &clock;
-        return options;
+        return testing_support::HeadlessOptions(data, CINDERDEEP_RESOURCES, clock);
     }
     /// A new program on the same data folder; `change` runs after the creation step, before the
     /// start-up routine's later steps.
     void Start(const std::function<void(ProfileContext&)>& change = {}) {
         app.reset();
-        Contexts::sharedInstance(std::make_unique<Contexts>());
-        app = std::make_unique<Application>(Options());
+        app = testing_support::StartHeadless(Options());
         if (change) change(contexts().profile());
     }
     void Run(float seconds) {
