@@ -48,13 +48,13 @@ TEST(CompilerTest, StarterContentCompilesLoadsAndPassesTheCheck) {
 TEST(CompilerTest, WritingLeavesNoTableOfALanguageThatWasRemoved) {
     ContentFolder content;
     std::filesystem::create_directories(content.resources() / "Localization");
-    std::ofstream(content.resources() / "Localization/German.json") << R"({"strs": []})";
+    std::ofstream(content.resources() / "Localization/French.json") << R"({"strs": []})";
     Diagnostics diagnostics;
     Documents documents = content.Compile(diagnostics);
     ASSERT_FALSE(diagnostics.HasErrors()) << diagnostics.Report();
     std::string error;
     ASSERT_TRUE(Write(documents, content.resources(), &error)) << error;
-    EXPECT_FALSE(std::filesystem::exists(content.resources() / "Localization/German.json"));
+    EXPECT_FALSE(std::filesystem::exists(content.resources() / "Localization/French.json"));
     EXPECT_TRUE(std::filesystem::exists(content.resources() / "Localization/English.json"));
 }
 
@@ -176,6 +176,10 @@ class RefusalTest : public testing::TestWithParam<Refusal> {};
 TEST_P(RefusalTest, NamesTheFileTheLineAndTheReason) {
     const Refusal& refusal = GetParam();
     ContentFolder content;
+    // A mistake in the English table is shown with English alone: every other table holds
+    // English's keys, so it would be reported once more for each of them.
+    if (std::string_view(refusal.file) == "texts/English.toml")
+        content.Write("texts/languages.toml", "[[language]]\nlanguage = \"English\"\n");
     for (const auto& [from, to] : refusal.copies)
         std::filesystem::copy_file(content.File(from), content.File(to));
     for (const std::string& removed : refusal.removals) std::filesystem::remove(content.File(removed));
