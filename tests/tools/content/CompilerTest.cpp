@@ -106,11 +106,7 @@ TEST(CompilerTest, IdsStayWhenContentIsAddedOrMoved) {
     ASSERT_FALSE(before.HasErrors()) << before.Report();
 
     // A new enemy whose name sorts first, in a new file, and the old enemies moved to another file.
-    content.Write("enemies/aardvarks.toml", "[enemy.aardvark]
-id = 200
-prefab = \"Slime\"
-health = 10
-");
+    content.Write("enemies/aardvarks.toml", "[enemy.aardvark]\nid = 200\nprefab = \"Slime\"\nhealth = 10\n");
     std::filesystem::rename(content.File("enemies/crypt.toml"), content.File("enemies/zz_crypt.toml"));
     Diagnostics after;
     Json second = content.Compile(after).library;
@@ -200,15 +196,6 @@ TEST(RefusalTest, CollidingNamesReallyCollide) {
     EXPECT_EQ(StringHash(COLLIDING_SPRITES[0]), StringHash(COLLIDING_SPRITES[1]));
 }
 
-// A German table made as a copy of English, and offered, before the refusal's changes.
-Refusal InGerman(Refusal refusal) {
-    refusal.copies = {{"texts/English.toml", "texts/German.toml"}};
-    refusal.otherChanges = {
-        {"texts/languages.toml", "name = \"English\"",
-         "name = \"English\"\n\n[[language]]\nlanguage = \"German\"\nname = \"Deutsch\""}};
-    return refusal;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Content, RefusalTest,
     testing::Values(
@@ -280,16 +267,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"str_yes = \"Yes\"", "str_yes = \"Yes \u6f22\""}},
                 "str_yes",
                 "'str_yes': the font has no glyph for U+6F22"},
-        InGerman({"LanguageLacksAPlaceholder",
-                  "texts/German.toml",
-                  {{"str_lv = \"Lv. {0}\"", "str_lv = \"Stufe\""}},
-                  "str_lv =",
-                  "'str_lv' lacks {0}, which the English text has"}),
-        InGerman({"LanguageLacksAKey",
-                  "texts/German.toml",
-                  {{"str_lv = \"Lv. {0}\"\n", ""}},
-                  "",
-                  "the German table lacks key 'str_lv'"}),
+        Refusal{"LanguageLacksAPlaceholder",
+                "texts/German.toml",
+                {{"str_lv = \"St. {0}\"", "str_lv = \"Stufe\""}},
+                "str_lv =",
+                "'str_lv' lacks {0}, which the English text has"},
+        Refusal{"LanguageLacksAKey",
+                "texts/German.toml",
+                {{"str_lv = \"St. {0}\"\n", ""}},
+                "",
+                "the German table lacks key 'str_lv'"},
         Refusal{"GameKeyMissing",
                 "texts/English.toml",
                 {{"str_miss = \"Miss\"\n", ""}},
