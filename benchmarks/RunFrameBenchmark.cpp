@@ -6,36 +6,21 @@
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/AllSystems.h"
 #include "battle/combat/BulletExtensions.h"
 #include "battle/hero/WeaponExtensions.h"
 #include "battle/run/RunProgress.h"
-#include "ecs/Contexts.h"
 #include "ecs/battle/GameComponents.h"
-#include "ecs/battle/InputComponents.h"
-#include "ecs/state/GlobalComponents.h"
 #include "ecs/state/ProfileComponents.h"
-#include "ecs/state/ProgressComponents.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/World.h"
-#include "library/LibraryData.h"
-#include "presentation/views/BattleTemplates.h"
-#include "profile/save/SaveExtensions.h"
-#include "profile/save/SaveFile.h"
+#include "support/RunWorld.h"
 
 namespace {
 
-constexpr float FRAME = 1.f / 60;
+constexpr float FRAME = testing_support::RunWorld::FRAME;
 constexpr int BULLETS = 500;
 constexpr int WEAPONS = 30;
 constexpr float ENDLESS = 1e9f;
@@ -48,54 +33,19 @@ const std::vector<std::string> HEAVY_ROOM = {
     "...........", "...........", "...........", "...........", ".....@.....",
 };
 
-class Host final : public engine::Behaviour {};
-
-struct HeavyRoom {
-    engine::ManualClock clock{0};
-    engine::Random random{5};
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("cinderdeep-bench-" + std::to_string(::getpid()));
-    std::shared_ptr<LibraryData> library = std::make_shared<LibraryData>();
-    Contexts contexts;
-    engine::World world{{.clock = clock, .random = random, .resources = nullptr, .dataFolder = folder}};
-    std::unique_ptr<SaveFile> saveFile;
-    std::unique_ptr<AllSystems> systems;
+struct HeavyRoom : testing_support::RunWorld {
     const LibBullet* shot = nullptr;
     const LibWeapon* sword = nullptr;
 
-    HeavyRoom() {
-        std::filesystem::create_directories(folder);
-        Host& host = world.LoadBootScene("Boot").CreateRoot("Bootstrap").AddBehaviour<Host>();
-        BattleTemplates::Register(world.templates());
-        world.RegisterScene("Dungeon", [this](engine::Scene& scene) {
-            contexts.global().ReplaceGame(&scene.CreateRoot("Game").transform(), nullptr);
-        });
-        ContextsIdExtensions::SubscribeId(contexts);
+    HeavyRoom() : RunWorld(5) {
         Library();
-        contexts.global().SetLibrary(std::shared_ptr<const LibraryData>(library));
-        contexts.global().SetLoading(LoadingState::NONE);
-        contexts.global().SetLevelState(LevelState::NONE);
-        contexts.global().SetBadgeRefresh(BadgeRefreshType::NONE);
+        Start();
         contexts.profile().ReplaceSaveEnabled(1);  // the bench writes no save file
-        saveFile = std::make_unique<SaveFile>(folder);
-        SaveExtensions::Load(contexts.profile(), *library, *saveFile, clock);
-        systems = std::make_unique<AllSystems>(contexts, SystemServices{.world = world,
-                                                                        .random = random,
-                                                                        .saveFile = *saveFile,
-                                                                        .clock = clock,
-                                                                        .routineHost = host,
-                                                                        .playSound = {}});
-        systems->Initialize();
         ProgressExtensions::PlayDungeon(contexts, 1, 0, nullptr);
-        while (contexts.global().levelState()->value != LevelState::BATTLE) Frame();
+        while (levelState() != LevelState::BATTLE) Frame();
         contexts.game().playerEntity()->ReplaceHealth(ENDLESS, ENDLESS);
         Steer({0.3f, 1});
         TopUp();
-    }
-    ~HeavyRoom() {
-        systems.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     void Library() {
@@ -147,41 +97,13 @@ struct HeavyRoom {
             drop.id = id;
             drop.type = id == 1 ? DropType::GOLD : id == 2 ? DropType::HEAL : DropType::ITEM;
         }
-        LibRoom& room = library->rooms->emplace_back(std::in_place).emplace();
-        room.id = 1;
-        room.size = {11, 15};
-        room.blocks.emplace(11, 15);
-        for (int y = 0; y < 15; ++y) {
-            for (int x = 0; x < 11; ++x) {
-                LibBlockData cell;
-                switch (HEAVY_ROOM[std::size_t(y)][std::size_t(x)]) {
-                    case '#':
-                        cell.contentType = ContentType::WALL;
-                        break;
-                    case 'W':
-                    case 'E':
-                        cell.contentType = ContentType::ENEMY;
-                        cell.contentId = HEAVY_ROOM[std::size_t(y)][std::size_t(x)] == 'W' ? WALKER : IDLER;
-                        break;
-                    case '@':
-                        cell.contentType = ContentType::PLAYER;
-                        break;
-                    default:
-                        break;
-                }
-                room.blocks->at(x, y) = cell;
-            }
-        }
+        AddRoom(1, HEAVY_ROOM,
+                {{'W', testing_support::Cell(ContentType::ENEMY, WALKER)},
+                 {'E', testing_support::Cell(ContentType::ENEMY, IDLER)}});
         LibDungeon& dungeon = library->dungeons->emplace_back(std::in_place).emplace();
         dungeon.id = 1;
         LibDungeonFloor& floor = dungeon.floors.emplace().emplace_back(std::in_place).emplace();
         floor.rooms.emplace().emplace_back(std::in_place, LibDungeonRoom{.roomId = 1, .weight = 1});
-    }
-
-    void Steer(engine::Vec2 direction) {
-        JoystickInputComponent& joystick = *contexts.input().joystickInput();
-        joystick.direction = direction;
-        joystick.state = JoystickState::Dragging;
     }
 
     /// Shots fan out from the enemies; weapons leave the hero in all directions.
@@ -200,17 +122,6 @@ struct HeavyRoom {
         for (int i = game.GetGroup(GameMatcher::Weapon()).count(); i < WEAPONS; ++i)
             WeaponExtensions::CreateWeapon(game, contexts.progress(), *sword, hero,
                                            engine::HeadingVector(float(i) * 12.f));
-    }
-
-    void Frame() {
-        systems->Execute();
-        systems->Cleanup();
-        GlobalContext& global = contexts.global();
-        if (global.loading()->value == LoadingState::START)
-            global.ReplaceLoading(LoadingState::PROGRESS);
-        else if (global.loading()->value == LoadingState::END)
-            global.ReplaceLoading(LoadingState::NONE);
-        world.RunFrame(FRAME);
     }
 };
 

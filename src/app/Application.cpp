@@ -237,6 +237,12 @@ bool Application::draws() const {
 void Application::Frame(float seconds) {
     _world->RunFrame(seconds);
     _platform->Present();
+    if (!_pictureShown && draws()) {
+        _pictureShown = true;
+        const auto elapsed = std::chrono::steady_clock::now() - _launched;
+        engine::Log::Info("The first picture was shown {} ms after launch",
+                          std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+    }
 }
 
 void Application::Run() {

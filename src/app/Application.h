@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Touch.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -70,6 +71,9 @@ public:
 private:
     struct Parts;
 
+    // Declared first, so that it is set before anything else is made.
+    std::chrono::steady_clock::time_point _launched = std::chrono::steady_clock::now();
+    bool _pictureShown = false;  // the first drawn frame has been presented and its time logged
     ApplicationOptions _options;
     std::unique_ptr<engine::Platform> _platform;
     engine::SystemClock _systemClock;

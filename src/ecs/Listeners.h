@@ -11,18 +11,24 @@
 
 /// I<EventName>Listener with one callback, On<Name>(entity, the component's fields in order);
 /// a flag's callback takes the entity alone.
-#define ECS_LISTENER_INTERFACE(EventName, Name, EntityClass)                            \
-    template <class Fields>                                                             \
-    class I##EventName##ListenerOf;                                                     \
-    template <class... Fields>                                                          \
-    class I##EventName##ListenerOf<std::tuple<Fields...>> {                             \
-    public:                                                                             \
-        virtual void On##Name(EntityClass& entity, ::ecs::Param<Fields>... values) = 0; \
-                                                                                        \
-    protected:                                                                          \
-        ~I##EventName##ListenerOf() = default;                                          \
-    };                                                                                  \
-    class I##EventName##Listener : public I##EventName##ListenerOf<::ecs::FieldTypes<Name##Component>> {};
+// EntityClass names a type, which can't stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define ECS_LISTENER_INTERFACE(EventName, Name, EntityClass)                                             \
+    template <class Fields>                                                                              \
+    class I##EventName##ListenerOf;                                                                      \
+    template <class... Fields>                                                                           \
+    class I##EventName##ListenerOf<std::tuple<Fields...>> {                                              \
+    public:                                                                                              \
+        virtual void On##Name(EntityClass& entity, ::ecs::Param<Fields>... values) = 0;                  \
+                                                                                                         \
+    protected:                                                                                           \
+        ~I##EventName##ListenerOf() = default;                                                           \
+    };                                                                                                   \
+    class I##EventName##Listener : public I##EventName##ListenerOf<::ecs::FieldTypes<Name##Component>> { \
+    protected:                                                                                           \
+        ~I##EventName##Listener() = default;                                                             \
+    };
+// NOLINTEND(bugprone-macro-parentheses)
 
 /// I<Name>Entity, the accessors of a shared component class as virtual operations in the order
 /// getter, has-test, add, replace, remove; and <Name>EntityAccessors<E, Index>, which an entity

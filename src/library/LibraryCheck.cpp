@@ -40,6 +40,7 @@ constexpr ExpectedDrop EXPECTED_DROPS[] = {
 
 constexpr int FALLBACK_GROUP_ID = 1;
 constexpr float MISSING_COEFFICIENT = 1;  // what the A/B lookup gives for a type a group lacks
+constexpr int MAX_LOOT_ROLLS = 100;       // item rolls a floor may ask for: each makes an item
 
 /// Walks the library in document order and collects every error of the document with its place.
 class Checker {
@@ -246,7 +247,11 @@ private:
             Entries(group.itemWeights, "itemWeights", [&](const LibLootItemWeight& weight) {
                 NeedRecord(_library.GetItem(weight.itemId), "itemId", "item", weight.itemId);
             });
-            Entries(group.floors, "floors", [](const LibLootFloor&) {});
+            Entries(group.floors, "floors", [&](const LibLootFloor& floor) {
+                if (floor.count < 0 || floor.count > MAX_LOOT_ROLLS)
+                    Report("count", fmt::format("is {}; a floor rolls from 0 to {} times", floor.count,
+                                                MAX_LOOT_ROLLS));
+            });
             if (group.floors && group.floors->size() < floors) {
                 Report("floors", fmt::format("needs an entry for each of the dungeon's {} floors, has {}",
                                              floors, group.floors->size()));

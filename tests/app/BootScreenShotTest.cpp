@@ -109,7 +109,7 @@ TEST_P(BootScreenShot, OverlaysAndPopups) {
 
     Start(true);
     Run(1.0f);
-    Shot("ab-pick", {"base (inactive)", "quick_hero"});
+    Shot("ab-pick", {"base (inactive)", "quick_hero", "non_stop (inactive)"});
 }
 
 TEST_P(BootScreenShot, TutorialReward) {

@@ -1,78 +1,21 @@
 #pragma once
-// A whole run in a world without a window: the game's own system list over a library of the
-// test's own, real physics and the battle's view templates, a dungeon scene that provides the
-// views' root, a save file in a fresh folder, and the loading overlay played by the fixture.
-// Rooms are maps, one string a row, top row first: '.' floor, '#' wall, '^' trap, 'E' an enemy,
-// '@' the hero's start, 'D' the door.
+// The app's run tests play small runs (support/SmallRun.h) with a seed of their own.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "app/AllSystems.h"
-#include "ecs/Contexts.h"
-#include "ecs/state/GlobalComponents.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
-#include "engine/scene/Behaviour.h"
-#include "engine/scene/World.h"
-#include "library/LibraryData.h"
-#include "profile/save/SaveFile.h"
+#include "support/SmallRun.h"
 
 namespace run_testing {
 
-constexpr float FRAME = 1.0f / 60.0f;
-constexpr int DUNGEON = 1;  // the dungeon id every A/B position names without a group
-constexpr int SWORD = 10;   // the hero's item, and its weapon's id
-constexpr int EMPTY_ROOM = 90;
-constexpr int SLIME = 1;
+constexpr float FRAME = testing_support::RunWorld::FRAME;
+constexpr int DUNGEON = testing_support::SmallRun::DUNGEON;
+constexpr int SWORD = testing_support::SmallRun::SWORD;
+constexpr int EMPTY_ROOM = testing_support::SmallRun::EMPTY_ROOM;
+constexpr int SLIME = testing_support::SmallRun::SLIME;
 
-/// A behaviour that hosts the scene routines in the boot scene.
-class Host final : public engine::Behaviour {};
-
-class RunTest : public ::testing::Test {
+class RunTest : public ::testing::Test, public testing_support::SmallRun {
 protected:
-    RunTest();
-    ~RunTest() override;
-
-    /// Adds a room to the library; its id is returned.
-    int AddRoom(int id, const std::vector<std::string>& rows);
-    /// A dungeon whose floors each play one of the given rooms.
-    void Dungeon(const std::vector<int>& floorRooms);
-    /// The profile's start-up: library defaults where there is no file, then the system list.
-    void Start();
-
-    /// One frame: the systems, then the overlay's part of the loading handshake, then the engine.
-    void Frame();
-    /// Frames until the condition holds or the time is up; whether it holds.
-    template <class Condition>
-    bool RunUntil(Condition condition, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / FRAME); ++i) {
-            if (condition()) return true;
-            Frame();
-        }
-        return condition();
-    }
-    void Steer(engine::Vec2 direction);
-
-    LevelState levelState() { return contexts.global().levelState()->value; }
-    SceneState sceneState() {
-        return contexts.global().hasSceneState() ? contexts.global().sceneState()->value : SceneState::NONE;
-    }
-    int CountGame(const engine::Matcher& matcher) { return contexts.game().GetGroup(matcher).count(); }
-
-    std::filesystem::path folder;
-    engine::ManualClock clock{0};
-    engine::Random random{7};
-    std::shared_ptr<LibraryData> library = std::make_shared<LibraryData>();
-    Contexts contexts;
-    engine::World world;
-    std::unique_ptr<SaveFile> saveFile;
-    std::unique_ptr<AllSystems> systems;
-    Host* host = nullptr;
+    RunTest() : SmallRun(7) {}
 };
 
 }  // namespace run_testing

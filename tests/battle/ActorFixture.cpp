@@ -1,8 +1,8 @@
 #include "ActorFixture.h"
 
-#include "RoomFixture.h"
 #include "combat/CombatFixture.h"
 #include "engine/scene/Transform.h"
+#include "support/RoomRows.h"
 
 namespace battle::testing {
 
@@ -61,7 +61,7 @@ ActorTest::ActorTest() : world({.clock = clock, .random = random, .resources = n
 }
 
 void ActorTest::Room(const std::vector<std::string>& rows) {
-    roomRecord = RoomFromRows(rows);
+    roomRecord = testing_support::RoomFromRows(rows);
     const LibBlockGrid& grid = *roomRecord.blocks;
     for (int x = 0; x < grid.width(); ++x) {
         for (int y = 0; y < grid.height(); ++y) {

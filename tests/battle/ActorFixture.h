@@ -85,7 +85,7 @@ class ActorTest : public ::testing::Test {
 protected:
     ActorTest();
 
-    /// Builds the room from rows of the map (RoomFixture.h), with a collider for each wall and
+    /// Builds the room from rows of the map (support/RoomRows.h), with a collider for each wall and
     /// water cell, and closes it with walls on all four sides.
     void Room(const std::vector<std::string>& rows);
     /// Takes down the room and everything in it, views included, for the next case of a table.

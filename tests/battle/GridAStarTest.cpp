@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "RoomFixture.h"
 #include "battle/room/GridAStar.h"
 #include "battle/room/LevelData.h"
+#include "support/RoomRows.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ class PathTest : public testing::Test {
 protected:
     std::vector<GridPoint> Path(const std::vector<std::string>& rows, GridPoint from, GridPoint to,
                                 int context = ENEMY_SEARCH) {
-        room = RoomFromRows(rows);
+        room = testing_support::RoomFromRows(rows);
         level = std::make_unique<LevelData>(room);
         return ToCells(level->pathfinder->Search(from, to, context));
     }
@@ -75,6 +75,23 @@ TEST_F(PathTest, EachSearchStartsAfresh) {
     EXPECT_TRUE(finder.Search({0, 0}, {2, 1}, ENEMY_SEARCH).empty());
     EXPECT_EQ(ToCells(finder.Search({4, 0}, {4, 2}, ENEMY_SEARCH)), (CellList{{4, 0}, {4, 1}, {4, 2}}));
     EXPECT_EQ(finder.Search({0, 0}, {4, 0}, ENEMY_SEARCH).size(), 9u);
+}
+
+TEST_F(PathTest, TheRoomsKeptPathsAnswerAsTheSearchForEachCellPairAndWhoAsks) {
+    // Asked twice over, every pair of cells in both contexts: the kept answer is the search's, and
+    // the hero's way over the trap is never handed to an enemy, nor the other way round.
+    Path({"..#..", "..^..", "~...."}, {0, 0}, {0, 0});
+    LevelData::PathFinder& finder = *level->pathfinder;
+    for (int round = 0; round < 2; ++round)
+        for (int context : {HERO_SEARCH, ENEMY_SEARCH})
+            for (int from = 0; from < 15; ++from)
+                for (int to = 0; to < 15; ++to) {
+                    const GridPoint start(from % 5, from / 5);
+                    const GridPoint end(to % 5, to / 5);
+                    EXPECT_EQ(ToCells(level->FindPath(start, end, context)),
+                              ToCells(finder.Search(start, end, context)))
+                        << context << " " << from << " " << to;
+                }
 }
 
 namespace {

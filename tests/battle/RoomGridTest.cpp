@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "RoomFixture.h"
 #include "battle/room/LevelData.h"
+#include "support/RoomRows.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(RoomGridTest, PointsOnACellBorderGoToTheEvenCell) {
 }
 
 TEST(RoomGridTest, ALevelClampsPointsOutsideTheRoomToItsBorderCells) {
-    const LibRoom room = RoomFromRows({"...", "...", "..."});
+    const LibRoom room = testing_support::RoomFromRows({"...", "...", "..."});
     const LevelData level(room);
     EXPECT_EQ(RoomGrid::CellAt(room.size, {-10, 10}), GridPoint(-9, -8));  // the rule alone does not clamp
     EXPECT_EQ(level.ClampedCellAt({-10, 10}), GridPoint(0, 0));
@@ -47,7 +47,7 @@ TEST(RoomGridTest, ALevelClampsPointsOutsideTheRoomToItsBorderCells) {
 }
 
 TEST(RoomGridTest, ALevelCopiesTheRoomsCellsAndFillsMissingOnesWithFloor) {
-    LibRoom room = RoomFromRows({"#E?", "~^P"});
+    LibRoom room = testing_support::RoomFromRows({"#E?", "~^@"});
     room.size = {3.9f, 2.2f};  // a fractional size is truncated to whole cells
     const LevelData level(room);
     ASSERT_EQ(level.width(), 3);

@@ -8,7 +8,6 @@
 
 #include <memory>
 
-#include "RoomFixture.h"
 #include "battle/room/LevelData.h"
 #include "battle/upgrades/RunStats.h"
 #include "ecs/Contexts.h"
@@ -17,6 +16,7 @@
 #include "ecs/state/ProfileComponents.h"
 #include "ecs/state/ProgressComponents.h"
 #include "library/LibraryData.h"
+#include "support/RoomRows.h"
 
 class RunFixture : public testing::Test {
 protected:
@@ -32,7 +32,7 @@ protected:
         global.SetLibrary(std::shared_ptr<const LibraryData>(library));
         global.SetLevelState(LevelState::BATTLE);
         global.SetTime(0.f, FRAME, FRAME, FRAME);
-        room = RoomFromRows({".....", ".....", ".....", ".....", "....."});
+        room = testing_support::RoomFromRows({".....", ".....", ".....", ".....", "....."});
         game.SetLevel(std::make_shared<LevelData>(room));
         hero = &game.CreateEntity();
         hero->AddPlayer(PlayerData{&*library->player, nullptr});

@@ -215,9 +215,15 @@ TEST_F(ActorViewTest, AnEnemysBarShowsOnceHurtAndItsTeleportHidesModelAndBar) {
     GameEntity& bat = *last;
     Frames(FRAME);
     EXPECT_FALSE(Shown(*view.healthBar)) << "unhurt";
-    bat.ReplaceHealth(25.f, 40.f);
+    bat.ReplaceHealth(24.5f, 40.f);
     Frames(FRAME);
     EXPECT_TRUE(Shown(*view.healthBar));
+    ASSERT_NE(view.healthBar->healthText, nullptr) << "an enemy's bar carries its number";
+    EXPECT_EQ(view.healthBar->healthText->text, "24");
+    EXPECT_TRUE(view.healthBar->healthText->gameObject().activeSelf());
+    EXPECT_EQ(Hero().healthBar->healthText, nullptr) << "the hero's bar, always shown, has none";
+    bat.ReplaceHealth(25.f, 40.f);
+    Frames(FRAME);
     bat.ReplaceActive(false);
     Frames(FRAME);
     EXPECT_FALSE(view.body->gameObject().activeInHierarchy());

@@ -24,6 +24,7 @@
 #include "presentation/views/BattleTemplates.h"
 #include "presentation/views/Level.h"
 #include "presentation/views/LevelViews.h"
+#include "presentation/views/ViewLooks.h"
 
 #include <fmt/format.h>
 
@@ -198,6 +199,12 @@ protected:
         world.RunFrame(engine::testing::FRAME);
         return graphics.ReadScreen();
     }
+    engine::Color OutsideColour() {
+        for (const LevelLook& look : LookLibrary::Of(world).looks().levels)
+            if (look.name == GetParam().look) return look.outside;
+        ADD_FAILURE() << "no look " << GetParam().look;
+        return {};
+    }
     std::string Name(const char* suffix) const {
         return fmt::format("room-{}-{}x{}{}.png", GetParam().look, GetParam().size.x, GetParam().size.y,
                            suffix);
@@ -250,6 +257,28 @@ TEST_P(RoomLookShotTest, EveryPieceOfTheRoomStandsWhereItIsAndTheScreenIsFilled)
         for (int x = 0; x < closed.width; x += 7)
             if (closed.Pixel(x, y) == clear) ++bare;
     EXPECT_EQ(bare, 0);
+
+    // Wherever the hero stands, from the bottom row to the top, walls fill the screen beyond the
+    // room: the dark the room stands in shows nowhere below it nor above its top wall.
+    const engine::Color outside = OutsideColour();
+    const struct {
+        float heroY;
+        Vec3 edge;  // the screen is looked at beyond this point, away from the room
+        bool below;
+    } ends[] = {{0.5f, {0.0f, -1.5f, 0.0f}, true},
+                {room.size.y - 0.5f, {0.0f, room.size.y + 3.5f, -1.0f}, false}};
+    for (const auto& end : ends) {
+        rig.Transform().worldPosition({0.0f, end.heroY, 0.0f});
+        const engine::Image picture = Draw();
+        const int edge = int(rig.Camera().WorldToScreen(end.edge, size).y);
+        int dark = 0;
+        for (int py = end.below ? edge : 0; py < (end.below ? picture.height : edge); py += 7)
+            for (int px = 0; px < picture.width; px += 7)
+                if (glm::all(glm::lessThan(glm::abs(picture.Pixel(px, py) - outside), engine::Color(0.02f))))
+                    ++dark;
+        EXPECT_EQ(dark, 0) << "the hero at y " << end.heroY;
+    }
+    rig.Transform().worldPosition({0.0f, room.size.y * 0.5f, 0.0f});
 
     // The acid is the brightest green on the floor: brighter than any floor tile near it.
     const engine::Camera& camera = rig.Camera();

@@ -16,7 +16,11 @@ constexpr float BODY_MARGIN = 2.0f;        // times an enemy's radius added to b
 constexpr float DODGE_RADIUS = 3.0f;       // shots nearer than this are stepped away from
 constexpr float DODGE_WEIGHT = 2.5f;       // how much a close shot outweighs the way to go
 constexpr float WAYPOINT_REACHED = 0.35f;  // world units from a waypoint's centre
+constexpr float SLIDE_LIMIT = 0.3f;        // an open way this far off the wished one is still worth taking
 constexpr float STAND_STILL = 0.2f;        // a wish to move weaker than this is no move at all
+constexpr int PROGRESS_CHECK = 30;         // frames of steering between looks at the hero's progress
+constexpr float HELD_BACK = 0.3f;          // world units: moving less in that time is being stuck
+constexpr int SLIDE = 20;                  // frames it then slides aside, a quarter turn off its way
 
 /// Parts of a control's path that give up or leave; tapped only when nothing else is offered.
 constexpr std::array LAST_RESORT{"Close", "Cancel", "No"};
@@ -108,6 +112,22 @@ const std::vector<std::string>& PopupPreference() {
     return names;
 }
 
+/// The way as wished when it is open; else the open way nearest to it, sliding along the wall; else
+/// none, so that the hero stands and throws rather than push into a wall for good.
+engine::Vec2 Slide(const Sight& sight, engine::Vec2 way) {
+    auto direction = [](std::size_t i) { return engine::HeadingVector(45.0f * static_cast<float>(i)); };
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < sight.open.size(); ++i)
+        if (glm::dot(direction(i), way) > glm::dot(direction(nearest), way)) nearest = i;
+    if (sight.open[nearest]) return way;
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < sight.open.size(); ++i) {
+        if (!sight.open[i] || glm::dot(direction(i), way) < SLIDE_LIMIT) continue;
+        if (!best || glm::dot(direction(i), way) > glm::dot(direction(*best), way)) best = i;
+    }
+    return best ? direction(*best) : engine::Vec2(0.0f);
+}
+
 engine::Vec2 Steering(const Sight& sight) {
     engine::Vec2 goal(0.0f);
     if (sight.enemies.empty()) {
@@ -134,7 +154,7 @@ engine::Vec2 Steering(const Sight& sight) {
             goal = Unit(Toward(sight.hero, sight.enemyRoute));
     }
     const engine::Vec2 wish = goal + DODGE_WEIGHT * Dodge(sight);
-    return glm::length(wish) < STAND_STILL ? engine::Vec2(0.0f) : Unit(wish);
+    return glm::length(wish) < STAND_STILL ? engine::Vec2(0.0f) : Slide(sight, Unit(wish));
 }
 
 Action Decide(const Sight& sight, Memory& memory) {
@@ -170,7 +190,20 @@ Action Decide(const Sight& sight, Memory& memory) {
     if (!sight.inRoom || !battle) return {};
 
     memory.playedRun = true;
-    const engine::Vec2 direction = Steering(sight);
+    engine::Vec2 direction = Steering(sight);
+    // A hero pushed straight at a wall's corner stays there when his controls do not slide him
+    // along it; then step aside for a moment, one way and then the other.
+    if (direction != engine::Vec2(0.0f) && ++memory.steeredFrames >= PROGRESS_CHECK) {
+        if (glm::distance(sight.hero, memory.anchor) < HELD_BACK && memory.slideFrames == 0)
+            memory.slideFrames = SLIDE;
+        memory.anchor = sight.hero;
+        memory.steeredFrames = 0;
+    }
+    if (direction != engine::Vec2(0.0f) && memory.slideFrames != 0) {
+        const float side = memory.slideFrames > 0 ? 1.0f : -1.0f;
+        direction = Unit(direction + side * engine::Vec2(-direction.y, direction.x));
+        memory.slideFrames -= memory.slideFrames > 0 ? 1 : -1;
+    }
     if (direction == engine::Vec2(0.0f)) {
         if (!memory.steering) return {};
         memory.steering = false;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ struct Sight {
     std::vector<engine::Vec2> enemyRoute;
     /// No wall stands between the hero and the nearest enemy, so a throw can reach it.
     bool enemyInSight = true;
+    /// Whether a short step toward engine::HeadingVector(45 * i) keeps the hero in the room and
+    /// off walls, water and traps.
+    std::array<bool, 8> open{true, true, true, true, true, true, true, true};
     bool doorOpen = false;
     engine::Vec2 joystick{0.0f};  // where a finger starts a drag, pixels
     float joystickReach = 60.0f;  // pixels the finger moves from there to push the knob fully
@@ -64,9 +68,12 @@ struct Action {
 
 /// What the bot remembers between frames.
 struct Memory {
-    bool steering = false;   // its finger is down on the joystick
-    bool playedRun = false;  // it has been in a room
-    int waitFrames = 0;      // frames left before it acts again, after a tap
+    bool steering = false;      // its finger is down on the joystick
+    bool playedRun = false;     // it has been in a room
+    int waitFrames = 0;         // frames left before it acts again, after a tap
+    engine::Vec2 anchor{0.0f};  // where the hero stood when it last checked his progress
+    int steeredFrames = 0;      // frames steered since then
+    int slideFrames = 0;        // frames left of a slide aside, negative the other way
 };
 
 /// Names of the last part of a control's path, in the order the bot prefers them when a popup

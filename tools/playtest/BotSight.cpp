@@ -29,6 +29,7 @@ constexpr int MAX_LINE_SAMPLES = 1024;        // far more than any room needs, s
 constexpr float BODY_CLEARANCE =
     0.45f;  // just inside the hero's radius: a body at a cell's middle clears its borders
 constexpr float BODY_RING_STEP = 45.0f;  // degrees between the points tested around the body
+constexpr float STEP_PROBE = 0.75f;      // how far ahead a step is tested: the body's edge and a bit
 constexpr std::array OVERLAYS{"LoadingUI", "WaitingUI"};
 
 /// No wall cell lies on the segment, sampled finely enough that none is stepped over.
@@ -148,6 +149,13 @@ Sight Eyes::Look(Contexts& contexts, engine::World& world) {
         if (!door.hasPosition()) continue;
         sight.doorOpen = door.isDoorActive();
         sight.doorRoute = _room->Route(level, sight.hero, door.position()->value);
+    }
+    for (std::size_t i = 0; i < sight.open.size(); ++i) {
+        const engine::Vec2 ahead =
+            sight.hero + STEP_PROBE * engine::HeadingVector(45.0f * static_cast<float>(i));
+        const GridPoint cell = RoomGrid::CellAt(level.room->size, ahead);
+        const bool inside = cell.x >= 0 && cell.y >= 0 && cell.x < level.width() && cell.y < level.height();
+        sight.open[i] = inside && level.blocks.at(cell).IsWalkable(ENEMY_SEARCH);
     }
     if (!sight.enemies.empty()) {
         const auto nearest = std::ranges::min_element(

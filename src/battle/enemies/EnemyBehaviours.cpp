@@ -59,7 +59,7 @@ bool WalkableForEnemies(const LevelData& level, GridPoint cell) {
 /// path at all it walks straight at the hero.
 bool WalkPath(EnemyTurn& turn, GridPoint end) {
     const LevelData& level = turn.level;
-    const auto path = level.pathfinder->Search(level.ClampedCellAt(Here(turn)), end, ENEMY_SEARCH);
+    const auto& path = level.FindPath(level.ClampedCellAt(Here(turn)), end, ENEMY_SEARCH);
     if (path.empty()) {
         Walk(turn, engine::UnitOrZero(Hero(turn) - Here(turn)));
         return true;

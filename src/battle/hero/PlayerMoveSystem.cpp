@@ -138,7 +138,7 @@ void PlayerMoveSystem::Steer(Frame& frame) {
     }
     if (target == nullptr) return;
 
-    const auto path = level.pathfinder->Search(level.ClampedCellAt(frame.start), target->cell(), HERO_SEARCH);
+    const auto& path = level.FindPath(level.ClampedCellAt(frame.start), target->cell(), HERO_SEARCH);
     if (path.empty()) return;  // cut off from the cell he steers for: he keeps his direction
     const BlockData& next = path.size() > 1 ? *path[1] : *target;
     const engine::Vec2 toward = level.CellCentre(next.cell()) - frame.start;
@@ -234,6 +234,6 @@ bool PlayerMoveSystem::CheckBlock(const LevelData& level, const BlockData* p, co
     if (glm::distance(playerPos, centre) < dist) return false;
     if (p != nullptr && !(glm::distance(centre, dirPos) < glm::distance(level.CellCentre(p->cell()), dirPos)))
         return false;
-    const auto path = level.pathfinder->Search(level.ClampedCellAt(playerPos), n.cell(), HERO_SEARCH);
+    const auto& path = level.FindPath(level.ClampedCellAt(playerPos), n.cell(), HERO_SEARCH);
     return !path.empty() && static_cast<int>(path.size()) <= MAX_STEER_PATH;
 }

@@ -45,3 +45,19 @@ GridPoint LevelData::ClampedCellAt(engine::Vec2 world) const {
     const GridPoint cell = RoomGrid::CellAt(room->size, world);
     return {std::max(0, std::min(cell.x, width() - 1)), std::max(0, std::min(cell.y, height() - 1))};
 }
+
+std::size_t LevelData::SearchHash::operator()(const Search& search) const {
+    std::size_t hash = static_cast<std::size_t>(search.context);
+    for (int part : {search.start.x, search.start.y, search.end.x, search.end.y})
+        hash = hash * 1000003u + static_cast<std::size_t>(part);
+    return hash;
+}
+
+const LevelData::PathFinder::Path& LevelData::FindPath(GridPoint start, GridPoint end, int context) const {
+    // Bounded: a room's walkers ask between few cells, but a long fight may wander them all.
+    constexpr std::size_t MAX_KEPT = 4096;
+    const Search search{start, end, context};
+    if (auto kept = _paths.find(search); kept != _paths.end()) return kept->second;
+    if (_paths.size() >= MAX_KEPT) _paths.clear();
+    return _paths.emplace(search, pathfinder->Search(start, end, context)).first->second;
+}

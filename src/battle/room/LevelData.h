@@ -6,7 +6,9 @@
 /// Coordinates: with W columns and H rows (the room's float size), the room spans x from -W/2 to
 /// W/2 and y from 0 (bottom) to H (top); column 0 is the left one and row 0 the top one.
 
+#include <cstddef>
 #include <memory>
+#include <unordered_map>
 
 #include "battle/room/Grid.h"
 #include "battle/room/GridAStar.h"
@@ -56,8 +58,24 @@ struct LevelData {
     /// The cell a world point lies in, clamped to the grid. The room must have cells.
     GridPoint ClampedCellAt(engine::Vec2 world) const;
     const BlockData& BlockAt(engine::Vec2 world) const { return blocks.at(ClampedCellAt(world)); }
+    /// The path finder's path between two cells of the grid, kept: the cells never change while
+    /// the room lasts, so the same cells and context always give the same path, and every walker
+    /// asks again each frame. The path stays valid until the next call.
+    const PathFinder::Path& FindPath(GridPoint start, GridPoint end, int context) const;
 
     const LibRoom* room;
     Grid<BlockData> blocks;
     std::unique_ptr<PathFinder> pathfinder;  // over `blocks`
+
+private:
+    struct Search {
+        GridPoint start;
+        GridPoint end;
+        int context;
+        bool operator==(const Search&) const = default;
+    };
+    struct SearchHash {
+        std::size_t operator()(const Search& search) const;
+    };
+    mutable std::unordered_map<Search, PathFinder::Path, SearchHash> _paths;
 };

@@ -162,6 +162,11 @@ void Physics::Attach(Collider& collider) {
     definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
     collider._physics = this;
     collider._fixture = collider.CreateFixture(*body, definition);
+    // A round body may have kept an old turn (see PlaceFromTransform): any other shape turns it
+    // with its object.
+    const float angle = AngleOf(object.transform());
+    if (!Round(*collider._fixture) && body->GetAngle() != angle)
+        body->SetTransform(body->GetPosition(), angle);
 }
 
 void Physics::Detach(Collider& collider) {
@@ -249,13 +254,27 @@ void Physics::PlaceFromTransform(Placement& placement) {
     const Transform& transform = placement.object->transform();
     const Vec3 position = transform.worldPosition();
     const b2Vec2 target(position.x, position.y);
-    const float angle = AngleOf(transform);
     b2Body& body = *placement.body;
+    // A circle about the body's origin fits the same at any turn: a body of such circles alone
+    // keeps the turn it has, which spares the spinning shots the angle and its sine and cosine.
+    const float angle = Round(body) ? body.GetAngle() : AngleOf(transform);
     if (body.GetPosition() != target || body.GetAngle() != angle) {
         LeadProxies(body, target, angle);
         body.SetTransform(target, angle);
     }
     Record(placement);
+}
+
+bool Physics::Round(const b2Fixture& fixture) {
+    return fixture.GetType() == b2Shape::e_circle &&
+           static_cast<const b2CircleShape&>(*fixture.GetShape()).m_p == b2Vec2_zero;
+}
+
+bool Physics::Round(const b2Body& body) {
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (!Round(*fixture)) return false;
+    }
+    return true;
 }
 
 // Box2D stretches the broad-phase box of a body that its step moves ahead along the way it goes,
@@ -268,7 +287,7 @@ void Physics::LeadProxies(b2Body& body, b2Vec2 target, float angle) {
     const b2Vec2 travel = target - body.GetPosition();
     if (travel.LengthSquared() > MAX_LEAD_TRAVEL * MAX_LEAD_TRAVEL) return;
     b2BroadPhase& broadPhase = const_cast<b2ContactManager&>(_b2->GetContactManager()).m_broadPhase;
-    const b2Transform placed(target, b2Rot(angle));
+    const b2Transform placed(target, angle == body.GetAngle() ? body.GetTransform().q : b2Rot(angle));
     for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
             // A fixture's proxy starts with its box, and a struct's first member shares its address.
@@ -531,23 +550,33 @@ std::optional<CastHit> Physics::RayCast(Vec2 origin, Vec2 direction, LayerMask m
     if (inside.found) return CastHit{&ColliderOf(*inside.found), origin, -unit, 0.0f};
     if (reach <= 0.0f) return std::nullopt;
 
-    struct Nearest final : b2RayCastCallback {
+    // Straight on the broad phase, so that colliders outside the mask are passed over before
+    // the ray is tested against their shapes.
+    struct Nearest final {
         const Physics& physics;
+        const b2BroadPhase& broadPhase;
         LayerMask mask;
         std::optional<CastHit> hit;
         float fraction = 1.0f;
-        Nearest(const Physics& p, LayerMask m) : physics(p), mask(m) {}
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                            float at) override {
-            if (!physics.InMask(*fixture, mask)) return -1.0f;  // as if it were not there
+        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+            const auto& proxy = *static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+            b2Fixture& fixture = *proxy.fixture;
+            b2RayCastOutput output;
+            if (!physics.InMask(fixture, mask) || !fixture.RayCast(&output, input, proxy.childIndex))
+                return input.maxFraction;  // as if it were not there
+            const float at = output.fraction;
             if (at < fraction || !hit) {
                 fraction = at;
-                hit = CastHit{&ColliderOf(*fixture), FromB2(point), FromB2(normal), 0.0f};
+                hit = CastHit{&ColliderOf(fixture), FromB2((1.0f - at) * input.p1 + at * input.p2),
+                              FromB2(output.normal), 0.0f};
             }
             return at;
         }
-    } nearest(*this, mask);
-    _b2->RayCast(&nearest, ToB2(origin), ToB2(origin + unit * reach));
+    };
+    const b2BroadPhase& broadPhase = _b2->GetContactManager().m_broadPhase;
+    Nearest nearest{.physics = *this, .broadPhase = broadPhase, .mask = mask, .hit = std::nullopt};
+    b2RayCastInput input{ToB2(origin), ToB2(origin + unit * reach), 1.0f};
+    broadPhase.RayCast(&nearest, input);
     if (nearest.hit) nearest.hit->distance = nearest.fraction * reach;
     return nearest.hit;
 }

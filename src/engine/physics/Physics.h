@@ -125,6 +125,9 @@ private:
     static bool TransformWritten(const Placement& placement);
     static void Record(Placement& placement);
     void PlaceFromTransform(Placement& placement);
+    /// Whether the fixture is a circle about its body's origin; whether all of the body's are.
+    static bool Round(const b2Fixture& fixture);
+    static bool Round(const b2Body& body);
     void LeadProxies(b2Body& body, b2Vec2 target, float angle);
     void WriteTransform(Placement& placement);
 

@@ -130,10 +130,18 @@ void ScrollView::OnEndDrag(PointerEvent&) {
     _dragging = false;
 }
 
+void ScrollView::OnEnable() {
+    _laidOut = false;
+}
+
 void ScrollView::Update() {
     if (content == nullptr) return;
     const float seconds = world().time().unscaledDelta();
     if (seconds <= 0.0f) return;
+    // Layout runs after this stage: on the first frame shown, a list never shown before still
+    // has its content where it was made, which would read as an overshoot.
+    const bool laidOut = _laidOut;
+    _laidOut = true;
     Vec2 position = content->anchoredPosition;
     if (!_dragging && _target) {
         for (int axis = 0; axis < 2; ++axis)
@@ -146,8 +154,8 @@ void ScrollView::Update() {
         }
         Place(position);
     } else if (!_dragging) {
-        const Vec2 offset = Offset(Vec2(0.0f));
-        if (offset != Vec2(0.0f) || _velocity != Vec2(0.0f)) {
+        const Vec2 offset = laidOut ? Offset(Vec2(0.0f)) : Vec2(0.0f);
+        if (laidOut && (offset != Vec2(0.0f) || _velocity != Vec2(0.0f))) {
             for (int axis = 0; axis < 2; ++axis) {
                 if (!AxisOn(axis)) {
                     _velocity[axis] = 0.0f;

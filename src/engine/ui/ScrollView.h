@@ -52,6 +52,7 @@ public:
     void OnEndDrag(PointerEvent& event) override;
 
 protected:
+    void OnEnable() override;
     void Update() override;
     UiRect& view() const;
     /// The content's rectangle in the viewport's space, moved by delta.
@@ -69,6 +70,7 @@ private:
     Vec2 _contentStart{0.0f};
     Vec2 _previous{0.0f};
     bool _dragging = false;
+    bool _laidOut = false;  // a layout has placed the content since the list was shown
 };
 
 class PageScroller final : public ScrollView {

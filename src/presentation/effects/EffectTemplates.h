@@ -50,13 +50,13 @@ inline constexpr std::array<std::string_view, 2> LOBBED{"PuddleFly", "EmberFly"}
 
 /// Every sound the battle plays by name: the fixed ones of the rules and those the configuration
 /// names (deaths, enemy steps, weapon throws, pickups).
-inline constexpr std::array<std::string_view, 34> SOUNDS{
+inline constexpr std::array<std::string_view, 36> SOUNDS{
     "PlayerDamage1", "MonsterDamage", "PlayerItemDrop", "PlayerStep", "PlayerLevelUp", "CoinPickup",
-    "AxeThrow",      "CleaverThrow",  "SlimeDeath",     "BatDeath",   "SpitterDeath",  "BoneDeath",
-    "BossDeath",     "Spit",          "BoneThrow",      "Splash",     "BossJump",      "GhoulDeath",
-    "SkullBurst",    "SkullFuse",     "ArcherDeath",    "ArrowShot",  "ImpDeath",      "EmberThrow",
-    "SlugDeath",     "LavaBlob",      "TotemDeath",     "TotemPulse", "AshFall",       "HoundDeath",
-    "GolemDeath",    "RockThrow",     "WitchDeath",     "FlameRing",
+    "AxeThrow",      "CleaverThrow",  "SpearThrow",     "DiscThrow",  "SlimeDeath",    "BatDeath",
+    "SpitterDeath",  "BoneDeath",     "BossDeath",      "Spit",       "BoneThrow",     "Splash",
+    "BossJump",      "GhoulDeath",    "SkullBurst",     "SkullFuse",  "ArcherDeath",   "ArrowShot",
+    "ImpDeath",      "EmberThrow",    "SlugDeath",      "LavaBlob",   "TotemDeath",    "TotemPulse",
+    "AshFall",       "HoundDeath",    "GolemDeath",     "RockThrow",  "WitchDeath",    "FlameRing",
 };
 
 /// Registers every template above.

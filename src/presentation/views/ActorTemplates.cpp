@@ -20,6 +20,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "library/EnemyRecords.h"
@@ -56,6 +57,8 @@ constexpr engine::Vec2 HERO_BAR{1.0f, 0.13f};
 constexpr engine::Vec2 ENEMY_BAR{0.9f, 0.11f};
 constexpr float BAR_BORDER = 0.035f;  // the dark frame around the fill
 constexpr engine::Color BAR_BACK{0.09f, 0.07f, 0.12f, 1.0f};
+constexpr float BAR_NUMBER_SIZE = 0.34f;  // an enemy's health over its bar, world units
+constexpr float BAR_NUMBER_RISE = 0.22f;  // above the bar
 constexpr engine::Color HERO_FILL{0.36f, 0.86f, 0.33f, 1.0f};
 constexpr engine::Color ENEMY_FILL{0.93f, 0.24f, 0.22f, 1.0f};
 constexpr float FADE_BETWEEN_STATES = 0.1f;  // seconds of cross-fade between most clips
@@ -193,7 +196,7 @@ float ModelTop(const engine::Model& model) {
     return top;
 }
 
-HealthBar& AddHealthBar(GameObject& root, float height, engine::Vec2 size, engine::Color fill) {
+HealthBar& AddHealthBar(GameObject& root, float height, engine::Vec2 size, engine::Color fill, bool number) {
     GameObject& bar = root.CreateChild("HealthBar");
     bar.transform().localPosition({0.0f, 0.0f, height});
     GameObject& back = bar.CreateChild("Background");
@@ -210,6 +213,13 @@ HealthBar& AddHealthBar(GameObject& root, float height, engine::Vec2 size, engin
     HealthBar& view = bar.AddBehaviour<HealthBar>();
     view.background = &background;
     view.progress = &progress;
+    if (number) {
+        GameObject& label = bar.CreateChild("Number");
+        label.transform().localPosition({0.0f, 0.0f, -BAR_NUMBER_RISE});
+        view.healthText = &label.AddBehaviour<engine::TextRenderer>(nullptr, std::string(), BAR_NUMBER_SIZE);
+        view.healthText->color.a = 0.0f;
+        view.healthText->sortingOrder = progress.sortingOrder + 1;
+    }
     return view;
 }
 
@@ -266,15 +276,15 @@ struct Actor {
 
 Actor AddActor(GameObject& root, std::string_view modelName, std::string_view recipeName,
                const engine::ModelLibrary::ControllerRecipe& recipe, engine::Vec2 barSize, engine::Color fill,
-               float heightWithoutModel) {
+               float heightWithoutModel, bool number) {
     auto& body = root.AddBehaviour<engine::Rigidbody>(engine::BodyKind::Dynamic);
     engine::ModelLibrary& models = engine::ModelLibrary::Of(root.world());
     GameObject& model = root.CreateChild(MODEL_CHILD);
     models.Build(modelName, model);
     auto& animator = model.AddBehaviour<engine::Animator>(models.Controller(modelName, recipeName, recipe));
     const engine::Model* found = models.Find(modelName);
-    HealthBar& bar =
-        AddHealthBar(root, (found ? ModelTop(*found) : heightWithoutModel) - BAR_CLEARANCE, barSize, fill);
+    HealthBar& bar = AddHealthBar(root, (found ? ModelTop(*found) : heightWithoutModel) - BAR_CLEARANCE,
+                                  barSize, fill, number);
     return {body, model, animator, bar};
 }
 
@@ -295,7 +305,7 @@ std::vector<WeaponObject> AddWeapons(GameObject& model) {
 }
 
 void PlayerTemplate(GameObject& root) {
-    const Actor actor = AddActor(root, HERO_MODEL, "Hero", HeroController, HERO_BAR, HERO_FILL, 0.0f);
+    const Actor actor = AddActor(root, HERO_MODEL, "Hero", HeroController, HERO_BAR, HERO_FILL, 0.0f, false);
     actor.animator.SpeedBy("throw", Player::ATTACK_SPEED);
     auto& collider = root.AddBehaviour<engine::CircleCollider>(
         engine::CircleSettings{.radius = HERO_RADIUS, .layer = "Player"});
@@ -337,7 +347,7 @@ void EnemyTemplate(GameObject& root, std::string_view modelName) {
     const float radius = size * ENEMY_RADIUS_PER_SIZE;
 
     const Actor actor = AddActor(root, modelName, "Enemy", EnemyController,
-                                 ENEMY_BAR * std::max(1.0f, size * 0.8f), ENEMY_FILL, -size);
+                                 ENEMY_BAR * std::max(1.0f, size * 0.8f), ENEMY_FILL, -size, true);
     auto& bodyCollider = root.AddBehaviour<engine::CircleCollider>(
         engine::CircleSettings{.radius = radius, .layer = flying ? "EnemyFlying" : "EnemyWalking"});
     auto& hitBox = root.AddBehaviour<engine::CircleCollider>(

@@ -6,6 +6,8 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/Ui.h"
 
 #include <fmt/format.h>
 
@@ -31,7 +33,12 @@ void HealthBar::SetHealth(bool hide, float current, float max) {
         position.x = -(1.0f - share) * (progress->size.x * 0.5f);
         fill.localPosition(position);
     }
-    if (healthText) healthText->text = fmt::format("{}", engine::RoundHalfEven(c));
+    if (!healthText) return;
+    // The number's font comes from the world's fonts, which exist once there is a screen.
+    if (healthText->font == nullptr)
+        if (engine::Fonts* fonts = engine::Ui::Of(world()).fonts())
+            healthText->font = fonts->At(NUMBER_PIXELS);
+    healthText->text = fmt::format("{}", engine::RoundHalfEven(c));
 }
 
 void HealthBar::Show() {

@@ -19,6 +19,7 @@ class Transform;
 class HealthBar final : public engine::Behaviour {
 public:
     static constexpr float FADE_TIME = 0.1f;  // seconds of Show and Hide
+    static constexpr int NUMBER_PIXELS = 48;  // the font size the number is drawn from
 
     // Settings of the template, borrowed from the bar's own children.
     engine::SpriteRenderer* background = nullptr;

@@ -66,6 +66,30 @@ std::vector<engine::Vec2> RoomBorders::Places(int width, int height) {
 }
 
 void RoomBorders::Fit(int width, int height) {
+    // Slabs: the blocks end one column beyond each side, one row below and TOP_ROWS above.
+    const float outer = static_cast<float>(width) * 0.5f + 1.0f;
+    const float bottom = -1.0f;
+    const float top = static_cast<float>(height + TOP_ROWS);
+    const float reach = static_cast<float>(SLAB_REACH);
+    struct Span {
+        float x0, y0, x1, y1;
+    };
+    const std::array<Span, 4> spans{{
+        {-outer, top, outer, top + reach},
+        {-outer, bottom - reach, outer, bottom},
+        {-outer - reach, bottom - reach, -outer, top + reach},
+        {outer, bottom - reach, outer + reach, top + reach},
+    }};
+    for (std::size_t i = 0; i < slabs.size(); ++i) {
+        Ground* slab = slabs[i];
+        if (slab == nullptr) continue;
+        const Span& span = spans[i];
+        slab->width = static_cast<int>(std::lround(span.x1 - span.x0));
+        slab->height = static_cast<int>(std::lround(span.y1 - span.y0));
+        engine::Transform& transform = slab->transform();
+        transform.localScale({span.x1 - span.x0, span.y1 - span.y0, 1});
+        transform.localPosition({(span.x0 + span.x1) * 0.5f, (span.y0 + span.y1) * 0.5f, -capHeight});
+    }
     if (walls.empty()) return;
     _blocks.resize(walls.size());
     std::vector<std::size_t> used(walls.size(), 0);

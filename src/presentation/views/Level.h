@@ -32,8 +32,15 @@ class RoomBorders final : public engine::Behaviour {
 public:
     static constexpr int TOP_ROWS = 3;
     static constexpr int PASSAGE_ROWS = 2;  // rows of the door's passage beyond the top border
+    /// Cells the slabs reach beyond the blocks: more than half of what the tallest screen shows
+    /// of the floor, whichever row the hero stands on.
+    static constexpr int SLAB_REACH = 24;
 
     std::vector<std::string> walls;  // models of the model library; none draws nothing
+    /// The wall's cap, tiled out to the screen's edges beyond the blocks on every side (top,
+    /// bottom, left, right), at the height of the blocks' tops; optional.
+    std::array<Ground*, 4> slabs{};
+    float capHeight = 0.0f;  // world units above the floor
 
     /// Lays the blocks out around a room of that many cells across and down.
     void Fit(int width, int height);

@@ -8,6 +8,7 @@
 #include "engine/motion/TrackPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelFile.h"
 #include "engine/render/ModelLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -43,9 +44,31 @@ constexpr float OUTSIDE_SPAN = 400;  // the void under and around the room, wide
 constexpr float TRAP_PLATE = 0.9f;   // of a cell
 constexpr int TRAP_ORDER = Ground::SORTING_ORDER + 1;
 constexpr float TRAP_PLATE_SHADE = 0.55f;  // the plate is the floor's grout, darker
+constexpr float CAP_DARK_SHADE = 0.97f;    // every other stone of the slabs beyond the walls
+constexpr float CAP_GROUT_SHADE = 0.72f;   // the joints between them
 
 engine::Color Shaded(engine::Color color, float shade) {
     return {color.r * shade, color.g * shade, color.b * shade, color.a};
+}
+
+/// The top of a wall model: the colour and height of its highest point.
+struct Cap {
+    engine::Color color{1.0f};
+    float height = 0.0f;
+};
+
+void FindCap(const engine::ModelPart& part, Cap& cap) {
+    for (const engine::MeshVertex& vertex : part.mesh.vertices) {
+        const float height = -(vertex.position.z + part.position.z);
+        if (height > cap.height) cap = {vertex.color, height};
+    }
+    for (const engine::ModelPart& child : part.parts) FindCap(child, cap);
+}
+
+Cap CapOf(const engine::Model& model) {
+    Cap cap;
+    for (const engine::ModelPart& part : model.parts) FindCap(part, cap);
+    return cap;
 }
 
 LevelBorder Border(engine::GameObject& root, const char* name, std::array<engine::GameObject*, 4>& walls,
@@ -107,6 +130,15 @@ void Level(engine::GameObject& root, const LevelLook* look) {
     for (const std::string& name : look->walls)
         if (models.Find(name) != nullptr) borders.walls.push_back(name);
     level.borders = &borders;
+    if (borders.walls.empty()) return;
+    const Cap cap = CapOf(*models.Find(borders.walls.front()));
+    borders.capHeight = cap.height;
+    for (Ground*& slab : borders.slabs) {
+        slab = &borders.gameObject().CreateChild("Slab").AddBehaviour<Ground>();
+        slab->light = cap.color;
+        slab->dark = Shaded(cap.color, CAP_DARK_SHADE);
+        slab->grout = Shaded(cap.color, CAP_GROUT_SHADE);
+    }
 }
 
 void Wall(engine::GameObject& root, const LevelLook* look) {

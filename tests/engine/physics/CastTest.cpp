@@ -83,5 +83,23 @@ TEST_F(CastTest, CastsSeeTheWorldAsItIsAtTheCall) {
     EXPECT_EQ(Named(physics().CircleCast({0.0f, 0.0f}, 0.5f, {1.0f, 0.0f}, walls)), "nothing");
 }
 
+TEST_F(CastTest, ShapesOffTheirObjectsMiddleTurnWithIt) {
+    // Turned a quarter after entering the world: a body with an off-centre circle, and one whose
+    // only circle is centred until an off-centre box joins it.
+    GameObject& ring =
+        Ball("ring", {-5.0f, 5.0f}, {.radius = 0.25f, .layer = "LevelWall", .offset = {1.0f, 0.0f}});
+    GameObject& boxed = Ball("boxed", {5.0f, 5.0f}, {.radius = 0.25f, .layer = "Enemy"});
+    for (GameObject* object : {&ring, &boxed}) object->transform().localRotationZ(90);
+    Frames(1);
+    boxed.AddBehaviour<BoxCollider>(
+        BoxSettings{.size = Vec2(0.5f), .layer = "LevelWall", .offset = {1.0f, 0.0f}});
+    for (const GameObject* object : {&ring, &boxed}) {
+        const Vec2 centre(object->transform().worldPosition());
+        const auto hit = physics().RayCast(centre + Vec2(0.0f, 3.0f), {0.0f, -1.0f}, walls);
+        ASSERT_EQ(Named(hit), object->name());
+        EXPECT_NEAR(hit->point.y, centre.y + 1.25f, 1e-3f) << object->name();
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing

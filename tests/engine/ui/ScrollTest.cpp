@@ -57,6 +57,28 @@ TEST_F(ScrollTest, PulledPastItsEndItStretchesLessThanTheFingerAndSpringsBack) {
     EXPECT_EQ(list.Overshoot(), Vec2(0.0f));
 }
 
+TEST_F(ScrollTest, AListShownForTheFirstTimeRestsAtItsStart) {
+    // A page that was never shown was never laid out: the list's first frame on it must not take
+    // the content's unplaced transform for an overshoot and scroll the list away.
+    GameObject& page = CreateElement(root(), "Page").gameObject();
+    page.SetActive(false);
+    UiRect& view = Element(page, "View", Vec2(0.5f), Vec2(0.0f), {900.0f, 600.0f});
+    view.gameObject().AddBehaviour<UiImage>();
+    view.gameObject().AddBehaviour<RectMask>();
+    ScrollView& list = view.gameObject().AddBehaviour<ScrollView>();
+    UiRect& content = CreateElement(view.gameObject(), "Content");
+    content.anchorMin = {0.0f, 0.0f};
+    content.anchorMax = {1.0f, 0.0f};
+    content.pivot = {0.5f, 0.0f};
+    content.sizeDelta = {0.0f, 2000.0f};
+    list.content = &content;
+    Frame();
+    page.SetActive(true);
+    Frame(60);
+    EXPECT_EQ(Y(list), 0.0f);
+    EXPECT_EQ(list.Overshoot(), Vec2(0.0f));
+}
+
 class PageTest : public ScrollTest {
 protected:
     PageTest() : pages(Scroller<PageScroller>({900.0f, 1200.0f}, {4500.0f, 1200.0f})) {

@@ -71,10 +71,10 @@ TEST(CompilerTest, FormulasAndNamedParametersBecomeTheTablesTheGameReads) {
     EXPECT_EQ(exps[1], 30);  // round(30 + 18 * 0 ^ 1.35)
     EXPECT_EQ(exps[2], 48);
 
-    // Base price, then a price per level below the highest colour's cap (BLUE, 30).
+    // Base price, then a price per level below the highest colour's cap (YELLOW, 50).
     const Json& axe = library["items"][0];
     ASSERT_EQ(axe["name"], "rusty_axe");
-    ASSERT_EQ(axe["levelCosts"].size(), 30u);
+    ASSERT_EQ(axe["levelCosts"].size(), 50u);
     EXPECT_EQ(axe["levelCosts"][0], Json({{"gold", 100}, {"scroll", 2}}));
     EXPECT_EQ(axe["levelCosts"][2],
               Json({{"gold", 66}, {"scroll", 1}}));  // round(25 * 2 ^ 1.4), 1 + floor(2 / 3)
@@ -86,7 +86,7 @@ TEST(CompilerTest, FormulasAndNamedParametersBecomeTheTablesTheGameReads) {
 
     // A group that inherits has every coefficient of its base, with its own in their place.
     const Json& groups = library["ab"]["groups"];
-    ASSERT_EQ(groups.size(), 2u);
+    ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[1]["coefs"].size(), groups[0]["coefs"].size());
     constexpr int PLAYER_MOVE_SPEED = 5;
     EXPECT_EQ(groups[1]["coefs"][PLAYER_MOVE_SPEED], Json({{"type", PLAYER_MOVE_SPEED}, {"def", 1.1}}));

@@ -163,5 +163,33 @@ TEST(BotTest, ItKeepsItsDistanceDodgesShotsAndLeavesByTheDoor) {
     }
 }
 
+// A hero held at a wall's corner goes nowhere for all the bot's steering: it then slides aside
+// for a moment and goes its way again; a hero that walks on is steered straight.
+TEST(BotTest, AHeroHeldAtACornerIsSteeredAsideUntilHeMovesOn) {
+    Sight open = Room({});
+    open.levelState = "POST_BATTLE";
+    open.doorOpen = true;
+    open.doorRoute = {{0.0f, 6.0f}};
+    auto steerFor = [](Sight sight, Memory& memory, int frames, float stepPerFrame) {
+        Action action;
+        for (int frame = 0; frame < frames; ++frame) {
+            action = Decide(sight, memory);
+            sight.hero.y += stepPerFrame;
+        }
+        return action.direction;
+    };
+    Memory walking;
+    const engine::Vec2 straight = steerFor(open, walking, 61, 0.05f);
+    EXPECT_NEAR(straight.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(straight.y, 1.0f, 1e-4f);
+
+    Memory held;
+    const engine::Vec2 aside = steerFor(open, held, 61, 0.0f);
+    EXPECT_LT(aside.x, -0.5f);  // a quarter turn to the left of straight up, halfway
+    EXPECT_GT(aside.y, 0.5f);
+    const engine::Vec2 again = steerFor(open, held, 20, 0.0f);
+    EXPECT_NEAR(again.x, 0.0f, 1e-4f);  // the slide is over
+}
+
 }  // namespace
 }  // namespace bot
