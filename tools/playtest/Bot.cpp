@@ -154,7 +154,9 @@ engine::Vec2 Steering(const Sight& sight) {
             goal = Unit(Toward(sight.hero, sight.enemyRoute));
     }
     const engine::Vec2 wish = goal + DODGE_WEIGHT * Dodge(sight);
-    return glm::length(wish) < STAND_STILL ? engine::Vec2(0.0f) : Slide(sight, Unit(wish));
+    if (glm::length(wish) < STAND_STILL) return engine::Vec2(0.0f);
+    // The way out through the door leaves the room's cells, so it is never slid off.
+    return sight.enemies.empty() ? Unit(wish) : Slide(sight, Unit(wish));
 }
 
 Action Decide(const Sight& sight, Memory& memory) {
