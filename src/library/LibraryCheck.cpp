@@ -40,6 +40,7 @@ constexpr ExpectedDrop EXPECTED_DROPS[] = {
 
 constexpr int FALLBACK_GROUP_ID = 1;
 constexpr float MISSING_COEFFICIENT = 1;  // what the A/B lookup gives for a type a group lacks
+constexpr int MAX_UPGRADE_COPIES = 100;   // copies of one upgrade in a run's pool: each is an entry
 constexpr int MAX_LOOT_ROLLS = 100;       // item rolls a floor may ask for: each makes an item
 
 /// Walks the library in document order and collects every error of the document with its place.
@@ -55,6 +56,10 @@ public:
         Entries(_library.dungeons, "dungeons", [&](const LibDungeon& dungeon) { Dungeon(dungeon); });
         Entries(_library.enemies, "enemies", [&](const LibEnemy& enemy) { Enemy(enemy); });
         Entries(_library.upgrades, "upgrades", [&](const LibUpgrade& upgrade) {
+            if (upgrade.maxCount < 0 || upgrade.maxCount > MAX_UPGRADE_COPIES) {
+                Report("maxCount", fmt::format("is {}; a run's pool holds from 0 to {} copies of an upgrade",
+                                               upgrade.maxCount, MAX_UPGRADE_COPIES));
+            }
             Entries(upgrade.modules, "modules",
                     [&](const LibUpgradeModule& module) { UpgradeModule(module); });
         });

@@ -93,6 +93,42 @@ protected:
         itemDrop.prefab = "DropItem";
         angel.prefab = "Angel";
         axe.prefab = "WeaponRustyAxe";
+        for (auto [record, name, size] :
+             {std::tuple{&slime, "Slime", 1.0f}, std::tuple{&bat, "Bat", 0.8f},
+              std::tuple{&spitter, "Spitter", 1.0f}, std::tuple{&mage, "BoneMage", 1.1f},
+              std::tuple{&lord, "BoneLord", 2.2f}}) {
+            record->prefab = name;
+            record->size = size;
+        }
+        bat.group = EnemyGroup::FLYING;
+    }
+
+    /// The hero, hurt, and a fight's worth of every starter enemy with the boss among them, each
+    /// as creation makes it.
+    void Actors() {
+        GameEntity& hero = Placed({0.0f, 1.5f});
+        hero.AddHealth(70.0f, 100.0f);
+        hero.AddRotation(0.0f);
+        hero.AddPlayerMoveState(PlayerMoveState::RUN);
+        hero.AddPlayer(PlayerData{.lib = nullptr, .libWeapon = &axe});
+        const LibEnemy* kinds[] = {&slime, &bat, &spitter, &mage, &slime, &bat, &spitter, &slime};
+        for (int i = 0; i < 8; ++i) {
+            GameEntity& enemy =
+                Placed({-3.5f + static_cast<float>(i % 4) * 2.3f, 6.0f + static_cast<float>(i / 4) * 2.5f});
+            enemy.AddEnemy(EnemyData{.lib = kinds[i]});
+            enemy.AddHealth(i % 2 == 0 ? 40.0f : 25.0f, 40.0f);
+            enemy.AddRotation(180.0f);
+            enemy.AddActive(true);
+            enemy.AddCollisionActive(true);
+            enemy.AddEffectViewState(EffectViewType::NONE);
+        }
+        GameEntity& boss = Placed({0.0f, 11.0f});
+        boss.AddEnemy(EnemyData{.lib = &lord});
+        boss.AddHealth(600.0f, 900.0f);
+        boss.AddRotation(180.0f);
+        boss.AddActive(true);
+        boss.AddCollisionActive(true);
+        boss.AddEffectViewState(EffectViewType::NONE);
     }
 
     bool Water(int x, int y) const {
@@ -227,6 +263,7 @@ protected:
     LibDrop orb, heart, itemDrop;
     LibNpc angel;
     LibWeapon axe;
+    LibEnemy slime, bat, spitter, mage, lord;
     LibItem item;
     LibRoom room;
     Contexts contexts;
@@ -294,12 +331,14 @@ TEST_P(RoomLookShotTest, EveryPieceOfTheRoomStandsWhereItIsAndTheScreenIsFilled)
     Save(Draw(), Name("-open"));
 }
 
-/// The heaviest room the game plays: 500 enemy shots of every kind, 30 thrown weapons and a floor
-/// of drops over a room of every piece, all drawn in a handful of instanced and batched calls.
+/// The heaviest room the game plays: the hero among nine enemies of every kind with the boss,
+/// 500 enemy shots of every kind, 30 thrown weapons and a floor of drops over a room of every
+/// piece, all drawn in a handful of instanced and batched calls.
 class HeavyRoomDrawTest : public RoomLookShotTest {};
 
 TEST_P(HeavyRoomDrawTest, FiveHundredShotsAndThirtyWeaponsDrawInAtMostEightyCalls) {
     BuildRoom();
+    Actors();
     const LibBullet* kinds[] = {&spit, &bone, &puddle};
     for (int i = 0; i < 500; ++i) {
         GameEntity& shot =

@@ -63,7 +63,7 @@ TEST_F(CheatsTest, CurrenciesItemsDungeonsAndTheShopAreSavedAfterEveryTap) {
     EXPECT_EQ(gold(), gold0 + 1000);
     EXPECT_EQ(profile().bag()->value.size(), bag2);
     // The load brings the progress down to the last page, which still opens every dungeon.
-    EXPECT_EQ(profile().dungeons()->progress, 2);
+    EXPECT_EQ(profile().dungeons()->progress, 5);
 }
 
 TEST_F(CheatsTest, TheTestNotificationIsScheduled) {

@@ -20,11 +20,11 @@ WorldMenuUI& World(MainMenuUI& menu) {
 
 }  // namespace
 
-// The content's group lists two dungeons: the crypt, then the halls that come next.
+// The content's group lists five pages: four dungeons, then the sealed deep below them.
 TEST_F(MenuTest, TheFirstPageOffersPlayAndTheLastShowsOnlyWhatComesNext) {
     Start();
     WorldMenuUI& world = World(menu());
-    ASSERT_EQ(world.PageCount(), 2);
+    ASSERT_EQ(world.PageCount(), 5);
     EXPECT_NE(Control("World/Play"), nullptr);
     EXPECT_EQ(TextAt("World/Name"), "The Crypt");
     int floors = 0;
@@ -40,6 +40,16 @@ TEST_F(MenuTest, TheFirstPageOffersPlayAndTheLastShowsOnlyWhatComesNext) {
     EXPECT_EQ(world.scroll->page(), 1);
     EXPECT_EQ(profile().dungeons()->currentDungeonIndex, 1);
     EXPECT_EQ(TextAt("World/Name"), "Ember Halls");
+    EXPECT_EQ(Control("World/Play"), nullptr) << "not reached yet";
+    EXPECT_TRUE(world.bestRunContainer->activeSelf());
+    EXPECT_NE(Control("World/Arrows/Next"), nullptr);
+
+    for (int page = 2; page < 5; ++page) {
+        Tap("World/Arrows/Next");
+        Run(0.5f);
+    }
+    EXPECT_EQ(world.scroll->page(), 4);
+    EXPECT_EQ(TextAt("World/Name"), "The Deep");
     EXPECT_EQ(Control("World/Play"), nullptr);
     EXPECT_EQ(Control("World/Arrows/Next"), nullptr);
     EXPECT_FALSE(world.bestRunContainer->activeSelf());
@@ -87,8 +97,10 @@ TEST_F(MenuTest, WithoutEnoughEnergyPlayOpensTheVideoPopupAndAVideoTurnsTheCostW
 
 TEST_F(MenuTest, UnlockedDungeonsShowPlayOnEveryPageButTheLast) {
     Start([](ProfileContext& profile) { profile.dungeons()->progress = 100; });
-    EXPECT_NE(Control("World/Play"), nullptr);
-    Tap("World/Arrows/Next");
-    Run(0.5f);
-    EXPECT_EQ(Control("World/Play"), nullptr);
+    for (int page = 0; page < 4; ++page) {
+        EXPECT_NE(Control("World/Play"), nullptr) << "page " << page;
+        Tap("World/Arrows/Next");
+        Run(0.5f);
+    }
+    EXPECT_EQ(Control("World/Play"), nullptr) << "the sealed last page";
 }

@@ -303,8 +303,8 @@ void Physics::WriteTransform(Placement& placement) {
     Transform& transform = placement.object->transform();
     const Vec3 current = transform.worldPosition();
     const b2Vec2 position = placement.body->GetPosition();
-    if (position.x != current.x || position.y != current.y)
-        transform.worldPosition({position.x, position.y, current.z});
+    if (position.x == current.x && position.y == current.y) return;  // as placed and recorded
+    transform.worldPosition({position.x, position.y, current.z});
     Record(placement);
 }
 

@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace EffectTemplates {
@@ -172,6 +173,9 @@ void BuildLobbed(engine::GameObject& root, std::string_view trail) {
     AddParticles(glob, trail);
 }
 
+// Every list of sounds played by name.
+constexpr std::array<std::span<const std::string_view>, 2> SOUND_LISTS{SOUNDS, DEEP_SOUNDS};
+
 }  // namespace
 
 void RegisterEffects(engine::Templates& templates) {
@@ -188,7 +192,8 @@ void RegisterEffects(engine::Templates& templates) {
     for (std::string_view lobbed : LOBBED)
         templates.Register(std::string(lobbed),
                            [lobbed](engine::GameObject& root) { BuildLobbed(root, lobbed); });
-    for (std::string_view sound : SOUNDS) templates.Register(std::string(sound), BuildSoundTemplate);
+    for (std::span<const std::string_view> sounds : SOUND_LISTS)
+        for (std::string_view sound : sounds) templates.Register(std::string(sound), BuildSoundTemplate);
 }
 
 void CatalogueEffects(PrefabsAsset& catalogue) {
@@ -196,7 +201,8 @@ void CatalogueEffects(PrefabsAsset& catalogue) {
         catalogue.effectsPrefab.emplace_back(name);
     for (const ParticleTemplate& particles : PARTICLES) catalogue.effectsPrefab.emplace_back(particles.name);
     for (std::string_view lobbed : LOBBED) catalogue.effectsPrefab.emplace_back(lobbed);
-    for (std::string_view sound : SOUNDS) catalogue.soundsPrefab.emplace_back(sound);
+    for (std::span<const std::string_view> sounds : SOUND_LISTS)
+        for (std::string_view sound : sounds) catalogue.soundsPrefab.emplace_back(sound);
 }
 
 }  // namespace EffectTemplates

@@ -59,6 +59,16 @@ inline constexpr std::array<std::string_view, 36> SOUNDS{
     "AshFall",       "HoundDeath",    "GolemDeath",     "RockThrow",  "WitchDeath",    "FlameRing",
 };
 
+/// The sounds of the deeper dungeons' cast (the frost hollows and the drowned temple), played
+/// by name like those above.
+inline constexpr std::array<std::string_view, 27> DEEP_SOUNDS{
+    "DrownedAcolyteDeath", "DrownedBrineShot",  "DrownedCallerDeath", "DrownedCrabDeath", "DrownedFlame",
+    "DrownedGeyser",       "DrownedGuardDeath", "DrownedLob",         "DrownedMawDeath",  "DrownedNestDeath",
+    "DrownedQueenDeath",   "DrownedWhirl",      "DrownedWraithDeath", "FrostArcherDeath", "FrostAura",
+    "FrostBloaterDeath",   "FrostBruteDeath",   "FrostBruteLeap",     "FrostGolemDeath",  "FrostGolemSlam",
+    "FrostHail",           "FrostIcicle",       "FrostMiteDeath",     "FrostSeerDeath",   "FrostShardBurst",
+    "FrostWispDeath",      "FrostWyrmDeath"};
+
 /// Registers every template above.
 void RegisterEffects(engine::Templates& templates);
 

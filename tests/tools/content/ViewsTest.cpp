@@ -35,8 +35,11 @@ TEST(ViewsTest, EveryStarterLookCompilesIntoTheIndexWithModelsThatExist) {
             exists(view.at("model"));
         }
     }
-    // Each dungeon of the starter content has a look of its prefab's name.
-    EXPECT_EQ(levels, (std::set<std::string>{"Crypt", "EmberHalls"}));
+    // Each dungeon's prefab names a look of its own kind: its rooms can be drawn.
+    std::set<std::string> prefabs;
+    for (const auto& dungeon : documents.library.at("dungeons"))
+        prefabs.insert(dungeon.at("prefab").get<std::string>());
+    EXPECT_EQ(levels, prefabs);
 }
 
 struct Refusal {

@@ -15,6 +15,9 @@ protected:
     bool BotPlaysUntil(Condition condition, float seconds) {
         return RunUntil(
             [&] {
+                // The angel's popup belongs to the dungeon screen: here her gift is declined.
+                if (levelState() == LevelState::ANGEL)
+                    contexts.global().ReplaceLevelState(LevelState::BATTLE);
                 const bot::Action action = bot::Decide(eyes.Look(contexts, world), memory);
                 if (action.kind == bot::Action::Kind::STEER) Steer(action.direction);
                 if (action.kind == bot::Action::Kind::LET_GO) Steer({0.0f, 0.0f});

@@ -1,4 +1,4 @@
-// Every room of the first two dungeons, played once by the bot in the real simulation with the
+// Every room of the four dungeons, played once by the bot in the real simulation with the
 // compiled content: each is cleared, and its open door can be walked to from where the fight
 // ended. The hero is made strong enough to fell anything in a blow or two and to outlast any hit,
 // so what is tested is the room itself (every enemy reachable and beaten, minions included, the
@@ -19,8 +19,9 @@ namespace {
 
 constexpr float ROOM_TIME = 90;  // game seconds: far longer than a cleared room takes
 constexpr float DOOR_TIME = 5;   // the door opens a moment after the last kill
-// The dungeons whose rooms this covers, by id: the crypt and the ember halls.
-const std::set<int> DUNGEONS = {1, 2};
+// The dungeons whose rooms this covers, by id: the crypt, the ember halls, the frost hollows and
+// the drowned temple (the sealed last page plays one of the temple's rooms).
+const std::set<int> DUNGEONS = {1, 2, 3, 4};
 
 LibraryData Compiled() {
     return LibraryManager::Load(engine::Resources(CINDERDEEP_RESOURCES));
