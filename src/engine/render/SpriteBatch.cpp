@@ -1,5 +1,6 @@
 #include "engine/render/SpriteBatch.h"
 
+#include "engine/render/Gpu.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -55,18 +56,15 @@ SpriteBatch::SpriteBatch()
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
                  indices.data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
-    // GL takes the attributes' offsets into the bound buffer as pointers.
-    // NOLINTBEGIN(performance-no-int-to-ptr)
     glEnableVertexAttribArray(BatchAttribute::POSITION);
     glVertexAttribPointer(BatchAttribute::POSITION, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(BatchVertex, position)));
+                          BufferOffset(offsetof(BatchVertex, position)));
     glEnableVertexAttribArray(BatchAttribute::UV);
     glVertexAttribPointer(BatchAttribute::UV, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(BatchVertex, uv)));
+                          BufferOffset(offsetof(BatchVertex, uv)));
     glEnableVertexAttribArray(BatchAttribute::COLOR);
     glVertexAttribPointer(BatchAttribute::COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(BatchVertex, color)));
-    // NOLINTEND(performance-no-int-to-ptr)
+                          BufferOffset(offsetof(BatchVertex, color)));
     glBindVertexArray(0);
     _vertices.reserve(static_cast<std::size_t>(MAX_QUADS) * 4);
 }
