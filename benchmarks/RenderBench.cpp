@@ -160,7 +160,7 @@ void FightRoom(benchmark::State& state) {
         ParticleSettings sparks;
         sparks.burst = 40;
         sparks.loop = true;
-        sparks.seed = static_cast<std::uint64_t>(i + 1);
+        sparks.seed = static_cast<std::uint64_t>(i) + 1;
         GameObject& hit = stage.Root("hit");
         hit.transform().localPosition({-2.0f + i * 2.0f, 1.0f, -1.0f});
         hit.AddBehaviour<ParticleSystem>(sparks).material = &stage.graphics.additiveMaterial();

@@ -277,7 +277,7 @@ void ReadValue(const Json& value, std::optional<LibBlockGrid>& out, JsonPlace& p
             PlaceScope cell(place, y);
             std::optional<LibBlockData> block;
             ReadValue(cells[y], block, place);
-            if (y < height) grid.at(static_cast<int>(x), static_cast<int>(y)) = std::move(block);
+            if (y < height) grid.at(static_cast<int>(x), static_cast<int>(y)) = block;
         }
     }
     out = std::move(grid);

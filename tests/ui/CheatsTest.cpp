@@ -96,7 +96,8 @@ TEST_F(CheatsTest, ResetProgressQuitsAndTheNextStartIsANewPlayers) {
 TEST_F(CheatsTest, ALanguageButtonSwitchesTheTextsUntilTheProgramEnds) {
     Open();
     const std::size_t buttons = Page().buttons().size();
-    Cheat(static_cast<int>(buttons));  // the last language listed
+    Reveal("Cheats/Buttons/Cheat" + std::to_string(buttons));  // the last language listed
+    Cheat(static_cast<int>(buttons));
     Run(0.1f);
     EXPECT_EQ(TextAt("Cheats/Buttons/Cheat" + std::to_string(buttons)).substr(0, 10), "Language: ");
     const std::string chosen = TextAt("Cheats/Buttons/Cheat" + std::to_string(buttons)).substr(10);

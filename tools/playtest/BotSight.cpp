@@ -52,8 +52,9 @@ bool WideOpen(const LevelData& level, engine::Vec2 from, engine::Vec2 to) {
     const int samples = 1 + static_cast<int>(std::min(length / LINE_STEP, float{MAX_LINE_SAMPLES}));
     for (int i = 0; i <= samples; ++i) {
         const engine::Vec2 at = from + along * (static_cast<float>(i) / static_cast<float>(samples));
-        for (float degrees = 0.0f; degrees < 360.0f; degrees += BODY_RING_STEP) {
-            const engine::Vec2 point = at + BODY_CLEARANCE * engine::HeadingVector(degrees);
+        for (int ring = 0; static_cast<float>(ring) * BODY_RING_STEP < 360.0f; ++ring) {
+            const engine::Vec2 point =
+                at + BODY_CLEARANCE * engine::HeadingVector(static_cast<float>(ring) * BODY_RING_STEP);
             const GridPoint cell = RoomGrid::CellAt(level.room->size, point);
             if (cell.x < 0 || cell.y < 0 || cell.x >= level.width() || cell.y >= level.height()) return false;
             if (!level.blocks.at(cell).IsWalkable(ENEMY_SEARCH)) return false;
@@ -111,7 +112,8 @@ Sight Eyes::Look(Contexts& contexts, engine::World& world) {
     }
 
     const glm::ivec2 screen = engine::Ui::Of(world).screenSize();
-    sight.joystick = {screen.x * 0.5f, screen.y * JOYSTICK_FALLBACK_Y};
+    sight.joystick = {static_cast<float>(screen.x) * 0.5f,
+                      static_cast<float>(screen.y) * JOYSTICK_FALLBACK_Y};
     float padRadius = CANVAS_WIDTH * 0.1f;
     if (Joystick* joystick = Joystick::instance()) {
         padRadius = joystick->padRadius;

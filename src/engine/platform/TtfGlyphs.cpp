@@ -52,7 +52,8 @@ std::optional<GlyphBitmap> TtfGlyphs::Rasterise(char32_t character) {
     SDL_LockSurface(surface);
     auto alpha = [&](int x, int y) {
         return static_cast<const std::uint8_t*>(
-            surface->pixels)[static_cast<std::ptrdiff_t>(surface->pitch) * y + x * 4 + 3];
+            surface->pixels)[static_cast<std::ptrdiff_t>(surface->pitch) * y +
+                             static_cast<std::ptrdiff_t>(x) * 4 + 3];
     };
     int left = surface->w, right = -1, top = surface->h, bottom = -1;
     for (int y = 0; y < surface->h; ++y) {
@@ -68,7 +69,8 @@ std::optional<GlyphBitmap> TtfGlyphs::Rasterise(char32_t character) {
         glyph.image = Image(right - left + 1, bottom - top + 1);
         for (int y = top; y <= bottom; ++y) {
             for (int x = left; x <= right; ++x)
-                glyph.image.SetPixel(x - left, y - top, Color(1.0f, 1.0f, 1.0f, alpha(x, y) / 255.0f));
+                glyph.image.SetPixel(x - left, y - top,
+                                     Color(1.0f, 1.0f, 1.0f, static_cast<float>(alpha(x, y)) / 255.0f));
         }
         glyph.left = left + std::min(minX, 0);
         glyph.top = TTF_FontAscent(_font) - top;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): the font library's own name
 
 namespace engine {
 

@@ -4,9 +4,15 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <utility>
 
 namespace engine {
+
+/// A vertex attribute's place in the bound buffer, as GL takes it: an offset passed as a pointer.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 template <void (*Delete)(GLuint)>
 class GlHandle final {

@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include "engine/core/Math.h"
+#include "engine/render/Gpu.h"
 #include "engine/render/Shader.h"
 
 #include <glm/geometric.hpp>
@@ -166,13 +167,13 @@ Mesh::Mesh(const MeshData& data)
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(MeshAttribute::POSITION);
     glVertexAttribPointer(MeshAttribute::POSITION, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+                          BufferOffset(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(MeshAttribute::NORMAL);
     glVertexAttribPointer(MeshAttribute::NORMAL, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+                          BufferOffset(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(MeshAttribute::COLOR);
     glVertexAttribPointer(MeshAttribute::COLOR, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+                          BufferOffset(offsetof(MeshVertex, color)));
     glBindVertexArray(0);
 }
 
@@ -185,21 +186,20 @@ void Mesh::BindInstances(GLuint instanceBuffer) const {
     for (GLuint column = 0; column < 4; ++column) {
         const GLuint location = MeshAttribute::MODEL + column;
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(
-            location, 4, GL_FLOAT, GL_FALSE, stride,
-            reinterpret_cast<const void*>(offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
+                              BufferOffset(offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
         glVertexAttribDivisor(location, 1);
     }
     glEnableVertexAttribArray(MeshAttribute::TINT);
     glVertexAttribPointer(MeshAttribute::TINT, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(MeshInstance, tint)));
+                          BufferOffset(offsetof(MeshInstance, tint)));
     glVertexAttribDivisor(MeshAttribute::TINT, 1);
     for (GLuint column = 0; column < 3; ++column) {
         const GLuint location = MeshAttribute::NORMAL_TO_WORLD + column;
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(MeshInstance, normalToWorld) +
-                                                            column * sizeof(glm::vec3)));
+        glVertexAttribPointer(
+            location, 3, GL_FLOAT, GL_FALSE, stride,
+            BufferOffset(offsetof(MeshInstance, normalToWorld) + column * sizeof(glm::vec3)));
         glVertexAttribDivisor(location, 1);
     }
     glBindVertexArray(0);

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteBatch.h"
 
+#include "engine/render/Gpu.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -57,13 +58,13 @@ SpriteBatch::SpriteBatch()
     const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
     glEnableVertexAttribArray(BatchAttribute::POSITION);
     glVertexAttribPointer(BatchAttribute::POSITION, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(BatchVertex, position)));
+                          BufferOffset(offsetof(BatchVertex, position)));
     glEnableVertexAttribArray(BatchAttribute::UV);
     glVertexAttribPointer(BatchAttribute::UV, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(BatchVertex, uv)));
+                          BufferOffset(offsetof(BatchVertex, uv)));
     glEnableVertexAttribArray(BatchAttribute::COLOR);
     glVertexAttribPointer(BatchAttribute::COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(BatchVertex, color)));
+                          BufferOffset(offsetof(BatchVertex, color)));
     glBindVertexArray(0);
     _vertices.reserve(static_cast<std::size_t>(MAX_QUADS) * 4);
 }

@@ -148,6 +148,7 @@ void GameRevivePopup::ShowLoot() {
     goldText->text = std::to_string(gold);
     lootGrid->SetActive(!items.empty());
     std::vector<LootEntry> entries;
+    entries.reserve(items.size());
     for (const auto& [item, count] : items) entries.push_back({item, count});
     FillLootGrid(*lootGrid, *_contexts, std::move(entries), itemIcons, itemTypeIcons);
 }

@@ -36,9 +36,7 @@ namespace BattleTemplates {
 
 namespace {
 
-using engine::AnimatorCondition;
 using engine::AnimatorController;
-using engine::AnimatorParameter;
 using engine::AnimatorState;
 using engine::AnimatorTransition;
 using engine::ConditionMode;

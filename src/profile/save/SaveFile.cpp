@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "profile/save/SaveSerializer.h"
 
-SaveFile::SaveFile(std::filesystem::path dataFolder) : _path(std::move(dataFolder) / FILE_NAME) {}
+SaveFile::SaveFile(std::filesystem::path dataFolder) : _path(dataFolder / FILE_NAME) {}
 
 bool SaveFile::Exists() const {
     // Anything at the path counts, so that what can't be read as a file stops start-up instead of

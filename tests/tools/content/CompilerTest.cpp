@@ -48,13 +48,13 @@ TEST(CompilerTest, StarterContentCompilesLoadsAndPassesTheCheck) {
 TEST(CompilerTest, WritingLeavesNoTableOfALanguageThatWasRemoved) {
     ContentFolder content;
     std::filesystem::create_directories(content.resources() / "Localization");
-    std::ofstream(content.resources() / "Localization/German.json") << R"({"strs": []})";
+    std::ofstream(content.resources() / "Localization/French.json") << R"({"strs": []})";
     Diagnostics diagnostics;
     Documents documents = content.Compile(diagnostics);
     ASSERT_FALSE(diagnostics.HasErrors()) << diagnostics.Report();
     std::string error;
     ASSERT_TRUE(Write(documents, content.resources(), &error)) << error;
-    EXPECT_FALSE(std::filesystem::exists(content.resources() / "Localization/German.json"));
+    EXPECT_FALSE(std::filesystem::exists(content.resources() / "Localization/French.json"));
     EXPECT_TRUE(std::filesystem::exists(content.resources() / "Localization/English.json"));
 }
 
@@ -172,6 +172,10 @@ class RefusalTest : public testing::TestWithParam<Refusal> {};
 TEST_P(RefusalTest, NamesTheFileTheLineAndTheReason) {
     const Refusal& refusal = GetParam();
     ContentFolder content;
+    // A mistake in the English table is shown with English alone: every other table holds
+    // English's keys, so it would be reported once more for each of them.
+    if (std::string_view(refusal.file) == "texts/English.toml")
+        content.Write("texts/languages.toml", "[[language]]\nlanguage = \"English\"\n");
     for (const auto& [from, to] : refusal.copies)
         std::filesystem::copy_file(content.File(from), content.File(to));
     for (const std::string& removed : refusal.removals) std::filesystem::remove(content.File(removed));
@@ -190,15 +194,6 @@ const char* COLLIDING_SPRITES[] = {"icon_mdczhow", "icon_dlfmyrl"};
 TEST(RefusalTest, CollidingNamesReallyCollide) {
     EXPECT_EQ(StringHash(COLLIDING_KEYS[0]), StringHash(COLLIDING_KEYS[1]));
     EXPECT_EQ(StringHash(COLLIDING_SPRITES[0]), StringHash(COLLIDING_SPRITES[1]));
-}
-
-// A German table made as a copy of English, and offered, before the refusal's changes.
-Refusal InGerman(Refusal refusal) {
-    refusal.copies = {{"texts/English.toml", "texts/German.toml"}};
-    refusal.otherChanges = {
-        {"texts/languages.toml", "name = \"English\"",
-         "name = \"English\"\n\n[[language]]\nlanguage = \"German\"\nname = \"Deutsch\""}};
-    return refusal;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -272,16 +267,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"str_yes = \"Yes\"", "str_yes = \"Yes \u6f22\""}},
                 "str_yes",
                 "'str_yes': the font has no glyph for U+6F22"},
-        InGerman({"LanguageLacksAPlaceholder",
-                  "texts/German.toml",
-                  {{"str_lv = \"Lv. {0}\"", "str_lv = \"Stufe\""}},
-                  "str_lv =",
-                  "'str_lv' lacks {0}, which the English text has"}),
-        InGerman({"LanguageLacksAKey",
-                  "texts/German.toml",
-                  {{"str_lv = \"Lv. {0}\"\n", ""}},
-                  "",
-                  "the German table lacks key 'str_lv'"}),
+        Refusal{"LanguageLacksAPlaceholder",
+                "texts/German.toml",
+                {{"str_lv = \"St. {0}\"", "str_lv = \"Stufe\""}},
+                "str_lv =",
+                "'str_lv' lacks {0}, which the English text has"},
+        Refusal{"LanguageLacksAKey",
+                "texts/German.toml",
+                {{"str_lv = \"St. {0}\"\n", ""}},
+                "",
+                "the German table lacks key 'str_lv'"},
         Refusal{"GameKeyMissing",
                 "texts/English.toml",
                 {{"str_miss = \"Miss\"\n", ""}},
