@@ -44,6 +44,7 @@ struct WholeRun : testing_support::SmallRun {
                                             "E.......E", "#.......#", "#...@...#"},
                                            legend);
         std::vector<int> floors;
+        floors.reserve(FLOORS);
         for (int floor = 0; floor < FLOORS; ++floor) floors.push_back(floor % 2 == 0 ? hall : yard);
         Dungeon(floors);
         Start();

@@ -182,7 +182,8 @@ private:
     /// The floor point that the camera shows in the middle of the cell, a little above its label.
     glm::vec3 CellCentre(int cell) const {
         const float column = static_cast<float>(cell % COLUMNS) - (COLUMNS - 1) * 0.5f;
-        const float row = static_cast<float>(cell / COLUMNS) - (ROWS - 1) * 0.5f;
+        const int rowIndex = cell / COLUMNS;
+        const float row = static_cast<float>(rowIndex) - (ROWS - 1) * 0.5f;
         // A floor step of d along y moves d × cos(tilt) on the screen; models stand up from
         // their floor point, so it sits low in the cell.
         constexpr float STANDING = 0.12f;  // of a cell, below its middle

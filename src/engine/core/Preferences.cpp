@@ -8,7 +8,7 @@
 
 namespace engine {
 namespace {
-constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;  // preferences are a handful of lines
+constexpr std::size_t MAX_FILE_BYTES = std::size_t{64} * 1024;  // preferences are a handful of lines
 }
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {

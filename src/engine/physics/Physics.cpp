@@ -31,6 +31,7 @@ Vec2 FromB2(b2Vec2 v) {
 
 Collider& ColliderOf(const b2Fixture& fixture) {
     // Box2D offers the user data of a fixture only to a mutable one.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer
     return *reinterpret_cast<Collider*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
 }
 

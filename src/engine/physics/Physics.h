@@ -86,6 +86,7 @@ private:
         const GameObject* first;
         const GameObject* second;
         bool overlap;
+        // NOLINTNEXTLINE(modernize-use-nullptr): this clang-tidy misreads a defaulted comparison
         auto operator<=>(const PairKey&) const = default;
     };
     struct Event {

@@ -18,7 +18,8 @@ Image::Image(int width, int height)
 Color Image::Pixel(int x, int y) const {
     const std::size_t at =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-    return Color(rgba[at] / 255.0f, rgba[at + 1] / 255.0f, rgba[at + 2] / 255.0f, rgba[at + 3] / 255.0f);
+    auto channel = [&](std::size_t i) { return static_cast<float>(rgba[at + i]) / 255.0f; };
+    return Color(channel(0), channel(1), channel(2), channel(3));
 }
 
 void Image::SetPixel(int x, int y, Color color) {

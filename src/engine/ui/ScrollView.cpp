@@ -37,7 +37,9 @@ float RubberDelta(float overStretch, float viewSize) {
 }  // namespace
 
 UiRect& ScrollView::view() const {
-    return viewport != nullptr ? *viewport : *gameObject().Get<UiRect>();
+    if (viewport != nullptr) return *viewport;
+    // A scroll view is made on an object with a rectangle, which it keeps for life.
+    return *gameObject().Get<UiRect>();  // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
 }
 
 void ScrollView::StopMovement() {
