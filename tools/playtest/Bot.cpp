@@ -9,17 +9,23 @@
 namespace bot {
 namespace {
 
-constexpr int TAP_PAUSE = 20;              // frames after a tap, for the screen to answer
-constexpr float KEEP_NEAR = 2.5f;          // world units: closer than this, back away from an enemy
-constexpr float KEEP_FAR = 6.5f;           // farther than this, close in on the nearest enemy
-constexpr float BODY_MARGIN = 2.0f;        // times an enemy's radius added to both distances
-constexpr float DODGE_RADIUS = 3.0f;       // shots nearer than this are stepped away from
-constexpr float DODGE_WEIGHT = 2.5f;       // how much a close shot outweighs the way to go
+constexpr int TAP_PAUSE = 20;          // frames after a tap, for the screen to answer
+constexpr float KEEP_NEAR = 2.5f;      // world units: closer than this, back away from an enemy
+constexpr float KEEP_FAR = 6.5f;       // farther than this, close in on the nearest enemy
+constexpr float BODY_MARGIN = 2.0f;    // times an enemy's radius added to both distances
+constexpr float HERO_RADIUS = 0.5f;    // world units
+constexpr float DODGE_MARGIN = 0.45f;  // a shot passing the hero's body closer than this is dodged
+constexpr float DODGE_WARNING = 0.9f;  // seconds: a shot arriving sooner than this is dodged
+constexpr float WINDUP_RANGE = 6.0f;   // world units from its body: a winding-up enemy is stepped across from
+constexpr float CHARGE_SPEED = 4.0f;   // world units a second: an enemy faster than this charges
+constexpr float ZONE_URGENCY = 0.5f;   // a marked zone is left even from near its rim
+constexpr float DODGE_WEIGHT = 2.5f;   // how much a close shot outweighs the way to go
 constexpr float WAYPOINT_REACHED = 0.35f;  // world units from a waypoint's centre
 constexpr float SLIDE_LIMIT = 0.3f;        // an open way this far off the wished one is still worth taking
 constexpr float STAND_STILL = 0.2f;        // a wish to move weaker than this is no move at all
 constexpr int PROGRESS_CHECK = 30;         // frames of steering between looks at the hero's progress
 constexpr float HELD_BACK = 0.3f;          // world units: moving less in that time is being stuck
+constexpr int HELD_FOR_GOOD = 3;           // checks in a row without progress, sliding or not
 constexpr int SLIDE = 20;                  // frames it then slides aside, a quarter turn off its way
 
 /// Parts of a control's path that give up or leave; tapped only when nothing else is offered.
@@ -78,23 +84,58 @@ engine::Vec2 Unit(engine::Vec2 v) {
     return length > 0.0f ? v / length : engine::Vec2(0.0f);
 }
 
-/// Away from shots that come at the hero (sideways to their flight), and from those lying still.
+/// Out of the line of shots that would hit the hero soon (sideways to their flight, to the side he
+/// already leans to), and out of zones marked where a shot lies or is about to land.
 engine::Vec2 Dodge(const Sight& sight) {
     engine::Vec2 away(0.0f);
     for (const Shot& shot : sight.shots) {
         const engine::Vec2 offset = sight.hero - shot.at;
-        const float distance = glm::length(offset);
-        if (distance >= DODGE_RADIUS) continue;
-        const float closeness = 1.0f - distance / DODGE_RADIUS;
+        const float reach = shot.radius + HERO_RADIUS + DODGE_MARGIN;
         if (shot.velocity == engine::Vec2(0.0f)) {
-            away += Unit(offset) * closeness;
+            const float distance = glm::length(offset);
+            if (distance >= reach) continue;
+            const engine::Vec2 out = distance > 0.0f ? offset / distance : engine::Vec2(0.0f, -1.0f);
+            away += out * (ZONE_URGENCY + 1.0f - distance / reach);
             continue;
         }
-        if (glm::dot(shot.velocity, offset) <= 0.0f) continue;  // flying away already
-        const engine::Vec2 flight = Unit(shot.velocity);
-        engine::Vec2 side(-flight.y, flight.x);
-        if (glm::dot(side, offset) < 0.0f) side = -side;  // the side the hero already leans to
-        away += side * closeness;
+        const float speed = glm::length(shot.velocity);
+        const engine::Vec2 flight = shot.velocity / speed;
+        const float along = glm::dot(offset, flight);
+        if (along <= 0.0f) continue;  // flown past already
+        const float arrival = along / speed;
+        if (arrival >= DODGE_WARNING) continue;
+        const engine::Vec2 miss = offset - flight * along;
+        const float missBy = glm::length(miss);
+        if (missBy >= reach) continue;  // it flies by
+        const engine::Vec2 side = missBy > 1e-3f ? miss / missBy : engine::Vec2(-flight.y, flight.x);
+        away += side * (1.0f - arrival / DODGE_WARNING);
+    }
+    for (std::size_t i = 0; i < sight.enemies.size(); ++i) {
+        const engine::Vec2 offset = sight.hero - sight.enemies[i];
+        const float radius = i < sight.enemyRadii.size() ? sight.enemyRadii[i] : 0.0f;
+        const engine::Vec2 velocity =
+            i < sight.enemyVelocities.size() ? sight.enemyVelocities[i] : engine::Vec2(0.0f);
+        const bool windingUp = i < sight.enemyWindingUp.size() && sight.enemyWindingUp[i];
+        const float distance = glm::length(offset) - radius;
+        if (distance <= 0.0f) continue;  // on top of him: keeping the distance does it
+        const engine::Vec2 from = offset / glm::length(offset);
+        const engine::Vec2 across(-from.y, from.x);
+        if (windingUp && distance < WINDUP_RANGE) {
+            // A dash or a leap comes straight at where he stands: step across its line.
+            away += across * (1.0f - distance / WINDUP_RANGE);
+            continue;
+        }
+        // A charge under way is a shot with the enemy's body.
+        if (glm::length(velocity) < CHARGE_SPEED) continue;
+        const engine::Vec2 flight = Unit(velocity);
+        const float along = glm::dot(offset, flight);
+        if (along <= 0.0f) continue;
+        const engine::Vec2 miss = offset - flight * along;
+        const float missBy = glm::length(miss);
+        if (missBy >= radius + HERO_RADIUS + DODGE_MARGIN) continue;
+        const float arrival = along / glm::length(velocity);
+        if (arrival >= DODGE_WARNING) continue;
+        away += (missBy > 1e-3f ? miss / missBy : across) * (1.0f - arrival / DODGE_WARNING);
     }
     return away;
 }
@@ -195,11 +236,25 @@ Action Decide(const Sight& sight, Memory& memory) {
     engine::Vec2 direction = Steering(sight);
     // A hero pushed straight at a wall's corner stays there when his controls do not slide him
     // along it; then step aside for a moment, one way and then the other.
+    // When sliding did not move him either, the finger is lifted and put down again, in case
+    // the joystick lost it to a screen shown in between.
     if (direction != engine::Vec2(0.0f) && ++memory.steeredFrames >= PROGRESS_CHECK) {
-        if (glm::distance(sight.hero, memory.anchor) < HELD_BACK && memory.slideFrames == 0)
-            memory.slideFrames = SLIDE;
+        const bool held = glm::distance(sight.hero, memory.anchor) < HELD_BACK;
         memory.anchor = sight.hero;
         memory.steeredFrames = 0;
+        memory.heldChecks = held ? memory.heldChecks + 1 : 0;
+        if (held && memory.slideFrames == 0) memory.slideFrames = memory.heldChecks % 2 == 1 ? SLIDE : -SLIDE;
+        if (memory.heldChecks >= HELD_FOR_GOOD && memory.steering) {
+            memory.heldChecks = 0;
+            memory.backFrames = SLIDE;
+            memory.steering = false;
+            return {.kind = Action::Kind::LET_GO};
+        }
+    }
+    // Held for good: a step back first, to come at the way from a little farther.
+    if (direction != engine::Vec2(0.0f) && memory.backFrames > 0) {
+        --memory.backFrames;
+        direction = -direction;
     }
     if (direction != engine::Vec2(0.0f) && memory.slideFrames != 0) {
         const float side = memory.slideFrames > 0 ? 1.0f : -1.0f;

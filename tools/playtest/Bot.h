@@ -20,10 +20,11 @@ struct Control {
     engine::Vec2 at{0.0f};
 };
 
-/// A shot in flight, in world units.
+/// A shot in flight, or a marked zone about to burst, in world units.
 struct Shot {
     engine::Vec2 at{0.0f};
     engine::Vec2 velocity{0.0f};  // world units a second; zero for a shot that lies still
+    float radius = 0.3f;          // half its size
 };
 
 /// What the bot sees in one frame. Screen points are pixels from the top left; world points are
@@ -38,8 +39,10 @@ struct Sight {
 
     bool inRoom = false;
     engine::Vec2 hero{0.0f};
-    std::vector<engine::Vec2> enemies;  // living ones
-    std::vector<float> enemyRadii;      // half of each one's size, in the same order; 0 when missing
+    std::vector<engine::Vec2> enemies;          // living ones
+    std::vector<float> enemyRadii;              // half of each one's size, in the same order; 0 when missing
+    std::vector<engine::Vec2> enemyVelocities;  // world units a second, in the same order
+    std::vector<bool> enemyWindingUp;           // showing that a dash, leap or shot is coming
     std::vector<Shot> shots;
     /// Waypoints from the hero's cell to the door's, around walls, water and traps; the first is
     /// the next cell to reach. Empty when the door can't be reached or is the hero's own cell.
@@ -74,6 +77,8 @@ struct Memory {
     engine::Vec2 anchor{0.0f};  // where the hero stood when it last checked his progress
     int steeredFrames = 0;      // frames steered since then
     int slideFrames = 0;        // frames left of a slide aside, negative the other way
+    int backFrames = 0;         // frames left of a step back, when held for good
+    int heldChecks = 0;         // looks at his progress in a row that found him held back
 };
 
 /// Names of the last part of a control's path, in the order the bot prefers them when a popup

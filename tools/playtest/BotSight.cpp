@@ -137,14 +137,25 @@ Sight Eyes::Look(Contexts& contexts, engine::World& world) {
         sight.enemies.push_back(enemy.position()->value);
         const LibEnemy* lib = enemy.hasEnemy() ? enemy.enemy()->data.lib : nullptr;
         sight.enemyRadii.push_back(lib != nullptr ? lib->size * 0.5f : 0.0f);
+        sight.enemyVelocities.push_back(enemy.hasDirection() ? enemy.direction()->value : engine::Vec2(0.0f));
+        sight.enemyWindingUp.push_back(enemy.hasPrepareTrigger() && enemy.prepareTrigger()->value);
     }
     for (GameEntity& bullet : game.GetGroup(GameMatcher::Bullet()).Snapshot()) {
         if (!bullet.hasPosition()) continue;
         Shot shot{.at = bullet.position()->value};
         const LibBullet* lib = bullet.bullet()->data.lib;
-        if (lib != nullptr && lib->moveType == BulletMoveType::DIRECTION && bullet.hasRotation() &&
-            bullet.hasSpeed())
-            shot.velocity = engine::HeadingVector(bullet.rotation()->value) * bullet.speed()->value;
+        if (lib == nullptr || !bullet.hasDirection() || !bullet.hasSpeed()) {
+            sight.shots.push_back(shot);
+            continue;
+        }
+        // A shot's turn is only its spin: its flight is its direction, or the way to its point.
+        const engine::Vec2 direction = bullet.direction()->value;
+        const float speed = bullet.speed()->value;
+        if (lib->moveType == BulletMoveType::DIRECTION)
+            shot.velocity = direction * speed;
+        else if (lib->moveType == BulletMoveType::TO_POINT)
+            shot.velocity = engine::UnitOrZero(direction - shot.at) * speed;
+        if (lib->moveType == BulletMoveType::ZONE) shot.radius = lib->prefabScale.x * 0.5f;
         sight.shots.push_back(shot);
     }
     for (GameEntity& door : game.GetGroup(GameMatcher::Door()).Snapshot()) {

@@ -24,6 +24,7 @@ namespace {
 constexpr float WALK_TURN_RATE = 200;    // degrees per second while walking
 constexpr float CHARGE_TURN_RATE = 720;  // degrees per second while charging
 constexpr float LANDED = 0.3f;           // a jump within this of its point has landed
+constexpr float MAX_LEAP = 2.0f;         // seconds in the air at most: longer than any room's width
 constexpr float LEAD_PER_BOOST = 0.2f;   // seconds of aim lead per unit of the hero's boost
 constexpr float SPAWN_EFFECT_HEIGHT = 0.1f;
 constexpr const char* SPAWN_EFFECT = "PTKM2_EnemyDeathGhost_Ground White";
@@ -324,6 +325,8 @@ bool Jump(EnemyTurn& turn, EnemyLogicState& state) {
         if (state.lib->sound) turn.services.PlaySound(*state.lib->sound);
     }
     if (state.value2 >= windUp) turn.enemy.direction()->value = along * P(state, 1);
+    // A leap that a wall cuts short ends where it is stopped rather than press on for good.
+    if (state.value2 >= windUp + MAX_LEAP) return false;
     return glm::distance(Here(turn), landing) > LANDED;
 }
 

@@ -20,7 +20,9 @@ Image SoftDisc() {
     const float centre = (SOFT_DISC_SIZE - 1) * 0.5f;
     for (int y = 0; y < SOFT_DISC_SIZE; ++y) {
         for (int x = 0; x < SOFT_DISC_SIZE; ++x) {
-            const float distance = std::hypot(x - centre, y - centre) / (SOFT_DISC_SIZE * 0.5f);
+            const float distance =
+                std::hypot(static_cast<float>(x) - centre, static_cast<float>(y) - centre) /
+                (SOFT_DISC_SIZE * 0.5f);
             const float falloff = std::clamp(1.0f - distance, 0.0f, 1.0f);
             image.SetPixel(x, y, Color(1.0f, 1.0f, 1.0f, falloff * falloff * (3.0f - 2.0f * falloff)));
         }

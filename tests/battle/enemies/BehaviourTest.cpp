@@ -176,6 +176,16 @@ TEST_F(BehaviourTest, AJumpLeapsOnceAtWhereTheHeroWasAndLands) {
     EXPECT_EQ(Heard("Logic8"), 1) << "one leap, one sound";
 }
 
+TEST_F(BehaviourTest, AJumpAtAHeroBehindAWallEndsAtTheWall) {
+    Room({".......", ".......", ".......", "#######", ".......", "......."});
+    Hero({0, 0.5f});
+    GameEntity& enemy = Enemy(Kind({Logic(Type::JUMP, {0.3f, 6}), Logic(Type::DELAY, {LONG})}), {0, 5.5f});
+    Frame();
+    for (int frame = 0; frame < 300 && Current(enemy) == 0; ++frame) Frame();
+    EXPECT_EQ(Current(enemy), 1) << "it went on with its next behaviour";
+    EXPECT_GT(enemy.position()->value.y, 3) << "on its own side of the wall";
+}
+
 TEST_F(BehaviourTest, SpawnsMinionsOnlyOnFreeCellsAndGivesUpAfterAHundredTries) {
     Room({"#####", "#####", "##.##", "#####", "#####"});
     Hero({0, 2.5f});

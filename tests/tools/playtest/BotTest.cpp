@@ -130,6 +130,15 @@ TEST(BotTest, ItKeepsItsDistanceDodgesShotsAndLeavesByTheDoor) {
     Sight crossfire = Room({{0.0f, 7.0f}}, {{.at = {-2.0f, 2.5f}, .velocity = {5.0f, 0.0f}}});
     Sight passed = Room({{0.0f, 7.0f}}, {{.at = {1.0f, 3.0f}, .velocity = {5.0f, 0.0f}}});
     Sight puddle = Room({{0.0f, 7.0f}}, {{.at = {0.0f, 2.0f}}});
+    Sight flyBy = Room({{0.0f, 7.0f}}, {{.at = {-2.0f, 1.5f}, .velocity = {5.0f, 0.0f}}});
+    // A skull's blast mark reaches farther than a puddle of the default size would.
+    Sight blast = Room({{0.0f, 7.0f}}, {{.at = {0.0f, 1.6f}, .radius = 1.1f}});
+    Sight windUp = Room({{0.0f, 6.0f}});
+    windUp.enemyWindingUp = {true};
+    Sight charge = Room({{0.0f, 6.0f}});
+    charge.enemyVelocities = {{0.0f, -6.5f}};
+    Sight walkingAway = Room({{0.0f, 6.0f}});
+    walkingAway.enemyVelocities = {{0.0f, 6.5f}};
     Sight cleared = Room({});
     cleared.levelState = "POST_BATTLE";
     Sight open = cleared;
@@ -152,6 +161,11 @@ TEST(BotTest, ItKeepsItsDistanceDodgesShotsAndLeavesByTheDoor) {
         {"out of a shot's line, to the side it is already on", crossfire, up},
         {"not bothered by a shot that has flown past", passed, {0.0f, 0.0f}},
         {"off a puddle", puddle, up},
+        {"not bothered by a shot that will fly by", flyBy, {0.0f, 0.0f}},
+        {"off a wide blast mark", blast, up},
+        {"across the line of an enemy winding up a dash", windUp, {1.0f, 0.0f}},
+        {"out of a charge's way", charge, {1.0f, 0.0f}},
+        {"not bothered by a charge away from him", walkingAway, {0.0f, 0.0f}},
         {"waiting for the door", cleared, {0.0f, 0.0f}},
         {"along the way to the open door", open, left},
         {"through the door, which lies straight up", atDoor, up},
