@@ -10,6 +10,8 @@
     if (entity.has##Prefix##Name##Listener()) {                            \
         census.listeners += entity.prefix##Name##Listener()->value.size(); \
     }
+// EntityClass names a type, which can't stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define CENSUS_OF(CATALOGUE, EntityClass, context)       \
     for (engine::Entity * base : (context).entities()) { \
         auto& entity = static_cast<EntityClass&>(*base); \
@@ -17,6 +19,7 @@
         ++census.entities;                               \
         CATALOGUE(CENSUS_C, CENSUS_E, CENSUS_EP)         \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 namespace ecs {
 
