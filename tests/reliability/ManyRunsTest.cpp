@@ -19,6 +19,11 @@ namespace {
 
 constexpr std::string_view BAG = "Bag";
 constexpr std::size_t RESIDENT_SLACK_KB = 512;  // the allocator's own ups and downs
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UNDER_ADDRESS_SANITIZER = true;
+#else
+constexpr bool UNDER_ADDRESS_SANITIZER = false;
+#endif
 
 struct Sample {
     std::size_t objects = 0, entities = 0, listeners = 0, tweens = 0, routines = 0, residentKb = 0;
@@ -96,7 +101,10 @@ TEST(ManyRunsTest, NothingGrowsFromRunToRun) {
     RecordProperty("runs", runs);
     RecordProperty("residentKbWarm", static_cast<int>(warm.residentKb));
     RecordProperty("residentKbLast", static_cast<int>(last.residentKb));
-    EXPECT_LE(last.residentKb, warm.residentKb + RESIDENT_SLACK_KB);
+    // The address sanitizer holds freed memory back on purpose, so memory is measured without it.
+    if (!UNDER_ADDRESS_SANITIZER) {
+        EXPECT_LE(last.residentKb, warm.residentKb + RESIDENT_SLACK_KB);
+    }
 }
 
 }  // namespace
