@@ -10,6 +10,7 @@
 #include "engine/core/Files.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/UiRect.h"
 #include "library/LibraryData.h"
 #include "playtest/GameState.h"
@@ -232,8 +233,10 @@ public:
                             state["popups"].empty() &&
                             (state["levelState"] == "BATTLE" || state["levelState"] == "POST_BATTLE");
         std::fprintf(stderr, "seed %d: the bot did not finish a run: %s\n", _seed, state.dump().c_str());
-        if (inRoom && AHandMovesTheHero()) {
-            ++_tally.botHolds;  // the bot's own failing: a player's finger still walks the hero
+        // The bot's own failings, counted apart: a player's finger still walks the hero, or
+        // closes the popup the bot would not leave, after which the bot finishes.
+        if (inRoom ? AHandMovesTheHero() : AHandClosesThePopup() && BotFinishes(finished)) {
+            ++_tally.botHolds;
             return;
         }
         ADD_FAILURE() << "dead end: " << state.dump();
@@ -257,6 +260,24 @@ private:
         }
         if (now) _standing = now;
         return false;
+    }
+
+    /// A tap on the way out of the popup on top (its close, cancel or no): was there one?
+    bool AHandClosesThePopup() {
+        for (const engine::ControlInfo& control : engine::Controls::Reachable(_game->app().world())) {
+            const std::string_view name = std::string_view(control.path).substr(control.path.rfind('/') + 1);
+            if (name == "Close" || name == "Cancel" || name == "No") {
+                Play("tap " + control.path);
+                Play("wait 1");
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool BotFinishes(const std::function<bool()>& finished) {
+        _game->PlayBot(BOT_FINISH_SECONDS, finished);
+        return finished();
     }
 
     /// A finger on the joystick pushes the hero each way in turn: does he move at all?
