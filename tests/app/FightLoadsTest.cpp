@@ -6,6 +6,7 @@
 // count no file, mesh, glyph or shader loaded in all those frames.
 
 #include "app/Application.h"
+#include "app/DrawnGame.h"
 #include "battle/combat/BulletExtensions.h"
 #include "battle/combat/DropExtensions.h"
 #include "battle/combat/EffectRequests.h"
@@ -17,73 +18,29 @@
 #include "ecs/state/ProgressComponents.h"
 #include "engine/core/Loads.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Controls.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/UiRect.h"
 #include "library/DungeonRecords.h"
 #include "library/EnemyRecords.h"
 #include "library/LibraryData.h"
 #include "library/LootRecords.h"
 #include "services/PrefabsAsset.h"
-#include "support/Lessons.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace {
 
-constexpr float FRAME = Application::FRAME_SECONDS;
+constexpr float FRAME = testing_support::DrawnGame::FRAME;
 constexpr float ENDLESS = 1e9f;
 
-class FightLoadsTest : public ::testing::Test {
+class FightLoadsTest : public ::testing::Test, public testing_support::DrawnGame {
 protected:
-    FightLoadsTest() {
-        std::random_device random;
-        data =
-            std::filesystem::temp_directory_path() / ("cinderdeep-fight-loads-" + std::to_string(random()));
-        std::filesystem::create_directories(data);
-        Contexts::sharedInstance(std::make_unique<Contexts>());
-        ApplicationOptions options;
-        options.dataDir = data;
-        options.resources = CINDERDEEP_RESOURCES;
-        options.sound = false;
-        options.seed = 1;
-        options.clock = &clock;
-        app = std::make_unique<Application>(options);
-        testing_support::SettleLessons(contexts());
-    }
-    ~FightLoadsTest() override {
-        app.reset();
-        std::filesystem::remove_all(data);
-    }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / FRAME); ++i) {
-            clock.AdvanceSeconds(FRAME);
-            app->Frame(FRAME);
-        }
-    }
-    void Tap(std::string_view path) {
-        engine::Selectable* control = engine::Controls::Find(app->world(), path);
-        ASSERT_NE(control, nullptr) << path;
-        const engine::Vec2 at = control->gameObject().Get<engine::UiRect>()->ScreenCenter();
-        app->touches().Down(0, at);
-        Run(FRAME);
-        app->touches().Up(0, at);
-        Run(FRAME);
-    }
-    Contexts& contexts() { return Contexts::sharedInstance(); }
+    FightLoadsTest() : DrawnGame("cinderdeep-fight-loads-", {540, 960}) {}
     const LibraryData& library() { return *contexts().global().library()->library; }
-
-    engine::ManualClock clock{*engine::ParseIsoTicks("2026-01-05T10:00:00")};
-    std::filesystem::path data;
-    std::unique_ptr<Application> app;
 };
 
 TEST_F(FightLoadsTest, AFightOfEveryEnemyShotDropAndEffectLoadsNothingOnceItsRoomIsBuilt) {
-    Run(3.0f);
+    RunFor(3.0f);
     Tap("Start/Play");
-    Run(3.0f);
+    RunFor(3.0f);
     ASSERT_EQ(contexts().global().sceneState()->value, SceneState::DUNGEON);
     GameContext& game = contexts().game();
     ASSERT_TRUE(game.hasLevel());
@@ -100,9 +57,9 @@ TEST_F(FightLoadsTest, AFightOfEveryEnemyShotDropAndEffectLoadsNothingOnceItsRoo
         enemies.push_back(&made);
     }
     contexts().global().ReplaceLevelState(LevelState::START);
-    Run(FRAME);
+    RunFor(FRAME);
     contexts().global().ReplaceLevelState(LevelState::BATTLE);
-    Run(0.5f);
+    RunFor(0.5f);
     const engine::Loads built = engine::Loads::Counted();
 
     for (GameEntity* enemy : enemies) {
@@ -130,7 +87,7 @@ TEST_F(FightLoadsTest, AFightOfEveryEnemyShotDropAndEffectLoadsNothingOnceItsRoo
     EffectRequests::Request(game, EffectRequests::FLOATING_TEXT, centre, 1).AddHeal(-0.5f);
     for (std::string_view word : EffectRequests::FLOATING_WORDS)
         EffectRequests::Request(game, EffectRequests::FLOATING_TEXT, centre, 1).AddText(std::string(word));
-    Run(1.0f);
+    RunFor(1.0f);
     ASSERT_EQ(contexts().global().levelState()->value, LevelState::BATTLE) << "the fight went on";
 
     const engine::Loads fought = engine::Loads::Counted();
