@@ -33,8 +33,10 @@ void FightWarmUp::Warm(Contexts& contexts, engine::World& world) {
     if (!global.hasGame() || !global.hasLibrary()) return;
     const LibraryData& library = *global.library()->library;
     engine::GameObject& root = global.game()->root->gameObject();
+    // A template with a free object in the pool was built before, its models and effects loaded;
+    // one more of it would only add to the pool, run after run.
     auto keep = [&](const std::string& name) {
-        if (name.empty() || !_warmed.insert(name).second) return;
+        if (name.empty() || !_warmed.insert(name).second || world.pool().freeCount(name) > 0) return;
         world.pool().Preload(name, 1, root);
     };
 
