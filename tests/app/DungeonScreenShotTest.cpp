@@ -19,58 +19,28 @@
 #include "presentation/popups/GameRevivePopup.h"
 #include "presentation/popups/RunEndPopups.h"
 #include "presentation/popups/UpgradePopups.h"
+#include "support/HeadlessGame.h"
 #include "support/Lessons.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace {
-
-constexpr float FRAME = Application::FRAME_SECONDS;
 
 struct Shape {
     const char* name;
     glm::ivec2 size;
 };
 
-class DungeonScreenShot : public ::testing::TestWithParam<Shape> {
+class DungeonScreenShot : public ::testing::TestWithParam<Shape>, public testing_support::HeadlessGame {
 protected:
-    DungeonScreenShot() {
-        std::random_device random;
-        data =
-            std::filesystem::temp_directory_path() / ("cinderdeep-dungeon-shots-" + std::to_string(random()));
-        std::filesystem::create_directories(data);
-        Contexts::sharedInstance(std::make_unique<Contexts>());
-        ApplicationOptions options;
-        options.dataDir = data;
-        options.resources = CINDERDEEP_RESOURCES;
+    DungeonScreenShot() : HeadlessGame("cinderdeep-dungeon-shots", CINDERDEEP_RESOURCES) {
+        ApplicationOptions options = Options();
+        options.window = true;  // drawn off screen
         options.size = GetParam().size;
-        options.sound = false;
-        options.seed = 1;
-        options.clock = &clock;
-        app = std::make_unique<Application>(options);
+        Launch(options);
         testing_support::SettleLessons(contexts());
     }
-    ~DungeonScreenShot() override {
-        app.reset();
-        std::filesystem::remove_all(data);
-    }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / FRAME); ++i) {
-            clock.AdvanceSeconds(FRAME);
-            app->Frame(FRAME);
-        }
-    }
-    void Tap(std::string_view path) {
-        engine::Selectable* control = engine::Controls::Find(app->world(), path);
-        ASSERT_NE(control, nullptr) << path;
-        const engine::Vec2 at = control->gameObject().Get<engine::UiRect>()->ScreenCenter();
-        app->touches().Down(0, at);
-        Run(FRAME);
-        app->touches().Up(0, at);
-        Run(FRAME);
-    }
+    using HeadlessGame::Run;  // not the test's own
     /// Saves the screen; every listed control must be reachable, with its text.
     void Shot(const char* what, const std::vector<std::string>& texts) {
         std::string error;
@@ -84,10 +54,6 @@ protected:
     }
     Contexts& contexts() { return Contexts::sharedInstance(); }
     void State(LevelState state) { contexts().global().ReplaceLevelState(state); }
-
-    engine::ManualClock clock{*engine::ParseIsoTicks("2026-01-05T10:00:00")};
-    std::filesystem::path data;
-    std::unique_ptr<Application> app;
 };
 
 TEST_P(DungeonScreenShot, StartScreenHudAndRunPopups) {
