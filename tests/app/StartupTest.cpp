@@ -7,6 +7,7 @@
 #include "ecs/state/GlobalComponents.h"
 #include "ecs/state/ProfileComponents.h"
 #include "engine/core/Files.h"
+#include "engine/core/Resources.h"
 #include "library/LibraryData.h"
 #include "library/LibraryManager.h"
 #include "library/SystemLanguage.h"
