@@ -35,6 +35,12 @@ constexpr float HALF_GAP = 10.0f;
 constexpr float HALF_WIDTH = 320.0f;  // of a half line, from the middle
 constexpr int PAUSE_COLUMNS = 5;      // of taken upgrades across the window
 constexpr int UNLOCK_COLUMNS = 4;     // of unlocked upgrades, with their names
+constexpr float END_WIDTH = 780.0f;
+constexpr int END_LOOT_ROWS = 3;  // a long haul shrinks its cells to stay in the window
+constexpr float PICTURE_TOP = 160.0f;
+constexpr float PICTURE_SIDE = 280.0f;  // of the dungeon's card
+constexpr float PICTURE_INSET = 14.0f;
+constexpr engine::Color CARD = engine::ColorFromHex(0xF3DDB0FF);
 
 std::string Localized(Contexts& contexts, std::string_view key) {
     GlobalContext& global = contexts.global();
@@ -149,7 +155,7 @@ void GamePauseController::OnExit() {
 
 GameEndController& GameEndController::Build(engine::GameObject& parent, const SpritesAsset* itemIcons,
                                             const SpritesAsset* itemTypeIcons) {
-    auto& popup = AddPopup<GameEndController>(BuildPopupFrame(parent, "End", {780.0f, 1000.0f}));
+    auto& popup = AddPopup<GameEndController>(BuildPopupFrame(parent, "End", {END_WIDTH, 1000.0f}));
     popup.itemIcons = itemIcons;
     popup.itemTypeIcons = itemTypeIcons;
     engine::GameObject& window = popup.windowTransform->gameObject();
@@ -199,7 +205,8 @@ void GameEndController::Init(Contexts& contexts, bool win) {
     }
     lootGrid->SetActive(!entries.empty());
     if (entries.empty()) return;
-    FillLootGrid(*lootGrid, contexts, std::move(entries), itemIcons, itemTypeIcons);
+    const int cells = FillLootGrid(*lootGrid, contexts, std::move(entries), itemIcons, itemTypeIcons);
+    FitLootRows(*lootGrid, cells, END_LOOT_ROWS, END_WIDTH - 2.0f * Theme::MARGIN, LOOT_CELL);
 }
 
 void GameEndController::OnOk() {
@@ -216,10 +223,14 @@ GameUnlockDungeonController& GameUnlockDungeonController::Build(engine::GameObje
     popup.dungeonIcons = dungeonIcons;
     engine::GameObject& window = popup.windowTransform->gameObject();
     KeyText(window, "Title", Theme::MARGIN, TITLE_HEIGHT, Theme::TITLE_SIZE).TextString("str_unlock_title");
-    engine::UiRect& picture = engine::CreateElement(window, "Dungeon");
-    picture.Place({0.5f, 0.0f}, {0.0f, 170.0f}, {420.0f, 260.0f});
-    popup.dungeonImage =
-        &Theme::Picture(picture.gameObject(), Theme::PANEL, engine::ColorFromHex(0x6B5A8EFF));
+    // The dungeon's picture, square as the world screen shows it, on a card.
+    engine::UiRect& card = engine::CreateElement(window, "Dungeon");
+    card.Place({0.5f, 0.0f}, {0.0f, PICTURE_TOP}, engine::Vec2(PICTURE_SIDE));
+    Theme::Picture(card.gameObject(), Theme::PANEL, CARD).raycastTarget = false;
+    engine::UiRect& picture = engine::CreateElement(card.gameObject(), "Picture");
+    picture.Stretch(PICTURE_INSET, PICTURE_INSET, PICTURE_INSET, PICTURE_INSET);
+    popup.dungeonImage = &picture.gameObject().AddBehaviour<engine::UiImage>(nullptr);
+    popup.dungeonImage->raycastTarget = false;
     KeyText(window, "New", 460.0f, 56.0f, Theme::SMALL_SIZE).TextString("str_unlock_upgrades");
     popup.grid =
         &CellGrid(window, "Upgrades", 530.0f, 460.0f, {CELL_SIDE, CELL_SIDE + UpgradeItem::NAME_HEIGHT});
@@ -238,11 +249,16 @@ void GameUnlockDungeonController::Init(Contexts& contexts) {
     ProfileContext& profile = contexts.profile();
     const int progress = profile.hasDungeons() ? profile.dungeons()->progress : 0;
     const LibraryData& library = *contexts.global().library()->library;
+    // A dungeon without a picture of its own shows the night it lies in.
+    dungeonImage->sprite = nullptr;
+    dungeonImage->color = Theme::NIGHT;
     if (profile.hasAb()) {
         const int id =
             engine::TruncateToInt(AbExtensions::GetValue(*profile.ab(), ABCoefType::DUNGEONS, progress + 1));
-        if (const LibDungeon* dungeon = library.GetDungeon(id))
-            ShowCatalogueSprite(*dungeonImage, _dungeonSprite, dungeonIcons, dungeon->image);
+        const LibDungeon* dungeon = library.GetDungeon(id);
+        if (dungeon != nullptr &&
+            ShowCatalogueSprite(*dungeonImage, _dungeonSprite, dungeonIcons, dungeon->image))
+            dungeonImage->color = Theme::WHITE;
     }
 
     TransformExtensions::Clear(*grid);
