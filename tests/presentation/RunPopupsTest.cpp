@@ -287,10 +287,13 @@ TEST_F(DungeonScreenTest, TheEndPopupShowsTheFloorGoldAndEveryPieceFound) {
     EXPECT_EQ(end.stageText->text, "0");  // the first floor
     EXPECT_EQ(end.goldText->text, "31");
     EXPECT_FALSE(end.lootGrid->activeSelf());
+    auto height = [&] { return end.windowTransform->gameObject().Get<engine::UiRect>()->sizeDelta.y; };
+    const float bare = height();
 
     contexts.progress().dropStat()->drop = {{&scroll, 3}, {&ring, 2}};
     SetState(LevelState::WIN);
     Run(FADE);
+    EXPECT_GT(height(), bare) << "the window grows by the row of loot, and only then";
     EXPECT_EQ(end.titleText->hash, StringHash("str_win_title"));
     EXPECT_EQ(Cells(*end.lootGrid), (std::vector<std::string>{"30 x1", "30 x1", "20 x3"}));
     Tap("End/Window/Ok");

@@ -37,6 +37,9 @@ constexpr int PAUSE_COLUMNS = 5;      // of taken upgrades across the window
 constexpr int UNLOCK_COLUMNS = 4;     // of unlocked upgrades, with their names
 constexpr float END_WIDTH = 780.0f;
 constexpr int END_LOOT_ROWS = 3;  // a long haul shrinks its cells to stay in the window
+constexpr float END_LOOT_TOP = 360.0f;
+constexpr float END_LOOT_GAP = 40.0f;                                     // below the loot rows
+constexpr float END_FOOT = Theme::MARGIN + Theme::BUTTON_HEIGHT + 40.0f;  // the OK key, a gap above
 constexpr float PICTURE_TOP = 160.0f;
 constexpr float PICTURE_SIDE = 280.0f;  // of the dungeon's card
 constexpr float PICTURE_INSET = 14.0f;
@@ -180,7 +183,7 @@ GameEndController& GameEndController::Build(engine::GameObject& parent, const Sp
                           .AddBehaviour<engine::Label>("", Theme::TITLE_SIZE, Theme::INK);
     popup.goldText->align = engine::HorizontalAlign::Left;
 
-    popup.lootGrid = &CellGrid(window, "Loot", 360.0f, 420.0f, engine::Vec2(LOOT_CELL));
+    popup.lootGrid = &CellGrid(window, "Loot", END_LOOT_TOP, LOOT_CELL, engine::Vec2(LOOT_CELL));
     popup.okButton = &CaptionedKey(window, "Ok", {0.5f, 1.0f}, {0.0f, -Theme::MARGIN}, KEY_SIZE,
                                    Theme::ACCEPT, "str_run_ok");
     return popup;
@@ -204,9 +207,15 @@ void GameEndController::Init(Contexts& contexts, bool win) {
         for (const auto& [item, count] : progress.dropStat()->drop) entries.push_back({item, count});
     }
     lootGrid->SetActive(!entries.empty());
-    if (entries.empty()) return;
-    const int cells = FillLootGrid(*lootGrid, contexts, std::move(entries), itemIcons, itemTypeIcons);
-    FitLootRows(*lootGrid, cells, END_LOOT_ROWS, END_WIDTH - 2.0f * Theme::MARGIN, LOOT_CELL);
+    // The window ends below the rows the haul takes, so a short haul leaves no empty band.
+    float rows = 0.0f;
+    if (!entries.empty()) {
+        const int cells = FillLootGrid(*lootGrid, contexts, std::move(entries), itemIcons, itemTypeIcons);
+        rows = FitLootRows(*lootGrid, cells, END_LOOT_ROWS, END_WIDTH - 2.0f * Theme::MARGIN, LOOT_CELL);
+        lootGrid->Get<engine::UiRect>()->sizeDelta.y = rows;
+    }
+    windowTransform->gameObject().Get<engine::UiRect>()->sizeDelta.y =
+        END_LOOT_TOP + (rows > 0.0f ? rows + END_LOOT_GAP : 0.0f) + END_FOOT;
 }
 
 void GameEndController::OnOk() {
