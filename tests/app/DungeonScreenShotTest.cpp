@@ -87,6 +87,8 @@ TEST_P(DungeonScreenShot, StartScreenHudAndRunPopups) {
     open(LevelState::ANGEL, *ui.angelController, "angel", {});
     open(LevelState::PAUSE, *ui.pauseController, "pause", {"Continue"});
 
+    // With nothing left lying in the room the window holds no empty band where the loot would be.
+    open(LevelState::REVIVE, *ui.revivePopup, "revive-nothing", {"Watch a video", "Give up"});
     State(LevelState::PAUSE);  // the game stands still, so the drops stay where they fell
     RunFor(1.0f);
     ui.pauseController->gameObject().SetActive(false);
