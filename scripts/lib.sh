@@ -15,7 +15,14 @@ ensure_packages() {
     ((${#missing[@]} == 0)) && return 0
     echo "Installing: ${missing[*]}" >&2
     local sudo=()
-    ((EUID == 0)) || sudo=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "These packages are missing and sudo is not here to install them." >&2
+            echo "As root: apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
     "${sudo[@]}" apt-get update -q >&2
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
 }

@@ -31,7 +31,6 @@ class BootstrapController final : public SceneController {
 public:
     /// Written into the profile's A/B record whenever InitAB assigns a group.
     static constexpr int AB_VERSION = 2;
-    static constexpr int TARGET_FRAME_RATE = 60;
     /// The preference that overrides the device's language; read only.
     static constexpr const char* LANGUAGE_PREFERENCE = "lang";
 

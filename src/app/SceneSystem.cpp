@@ -39,7 +39,7 @@ void SceneSystem::Execute() {
 }
 
 void SceneSystem::TakeRequests() {
-    // Each request replaces only the scenes recorded before this frame's requests.
+    // A load in place of the others replaces only the scenes recorded before this frame's requests.
     std::vector<GlobalEntity*> before;
     for (GlobalEntity& record : _scenes.Snapshot()) before.push_back(&record);
     for (GlobalEntity& request : _actions.Snapshot()) {
@@ -50,9 +50,11 @@ void SceneSystem::TakeRequests() {
             _global.CreateEntity().AddScene(action.name, action.state, static_cast<SceneController*>(nullptr),
                                             SceneLoadState::WAIT_LOAD);
         } else {
-            for (GlobalEntity* record : before)
-                if (record->scene()->state == action.state)
-                    record->scene()->loadState = SceneLoadState::WAIT_UNLOAD;
+            // An unload reaches every record of its state, one that an earlier request of this
+            // frame made included.
+            for (GlobalEntity& record : _scenes.Snapshot())
+                if (record.scene()->state == action.state)
+                    record.scene()->loadState = SceneLoadState::WAIT_UNLOAD;
         }
     }
 }

@@ -21,8 +21,8 @@ struct LibGlobals {
     bool axeTimeStop = false;        // unused
     float trapDamage = 0;            // a trap's damage per hit, before the trap defence
     float invulnerabilityTtl = 0;    // seconds of invulnerability after a damaging hit
-    float enemyAttackCoef = 0;       // scales the damage of every enemy hit on the hero
-    float enemyHealthCoef = 0;       // scales every enemy's health
+    float enemyAttackCoef = 0;       // unused: enemyHealthCoef scales enemy damage too
+    float enemyHealthCoef = 0;       // scales every enemy's health and the damage of its hits
     int aimBounce = 0;               // unused
     float aimDistance = 0;           // unused
     bool aimBounceSpot = false;      // unused

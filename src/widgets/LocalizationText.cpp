@@ -55,6 +55,7 @@ void LocalizationText::Show() {
     if (_global->hasLocalization() && _global->localization()->value) {
         text = _global->localization()->value->GetString(hash);
     }
-    if (!text) ReportMissing(hash);
+    // Hash 0 is a label whose screen gives it its key later: blank until then, and no fault.
+    if (!text && hash != 0) ReportMissing(hash);
     _text->text = text.value_or(std::string());
 }

@@ -95,4 +95,26 @@ TEST_F(SceneSystemTest, TwoRequestsInOneFrameBothLoad) {
     EXPECT_EQ(records(), 2);
 }
 
+TEST_F(SceneSystemTest, AnUnloadReachesEveryRecordOfItsStateAndLeavesTheOthers) {
+    SceneRequests::Load(contexts.global(), SceneState::MAIN_MENU, SceneRequests::MAIN_MENU_SCENE);
+    contexts.global().ReplaceLoading(LoadingState::PROGRESS);
+    for (int i = 0; i < 5 && state() != SceneState::MAIN_MENU; ++i) Frame();
+    ASSERT_NE(world.FindScene("MainMenu"), nullptr);
+
+    // In one frame: the dungeon beside the menu, then an unload of the dungeon's state, which
+    // also takes the record that the first request has just made.
+    GlobalContext& global = contexts.global();
+    global.CreateEntity().AddSceneAction(SceneState::DUNGEON, std::string(SceneRequests::DUNGEON_SCENE),
+                                         SceneActionType::LOAD, true);
+    global.CreateEntity().AddSceneAction(SceneState::DUNGEON, std::string(SceneRequests::DUNGEON_SCENE),
+                                         SceneActionType::UNLOAD, false);
+    global.ReplaceLoading(LoadingState::PROGRESS);
+    for (int i = 0; i < 10 && loading() == LoadingState::PROGRESS; ++i) Frame();
+    EXPECT_EQ(loading(), LoadingState::END);
+    EXPECT_EQ(world.FindScene("Dungeon"), nullptr);
+    EXPECT_NE(world.FindScene("MainMenu"), nullptr);
+    EXPECT_EQ(records(), 1);
+    EXPECT_EQ(state(), SceneState::MAIN_MENU);
+}
+
 }  // namespace

@@ -12,8 +12,12 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRect.h"
+#include "library/LibraryData.h"
+#include "library/LibraryManager.h"
+#include "library/SystemLanguage.h"
 #include "support/Headless.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -126,6 +130,55 @@ TEST_F(StartupTest, NoToTheContinueDialogDropsTheRunOnceHoweverOftenItIsTapped) 
     Run(2.0f);
     EXPECT_FALSE(contexts().profile().hasRunProgress());
     EXPECT_EQ(scene(), SceneState::MAIN_MENU);
+}
+
+TEST_F(StartupTest, AnInactiveSavedGroupGivesWayToADrawnActiveOneOtherThanTheFallback) {
+    const LibAbGroup* inactive = nullptr;
+    bool drawable = false;
+    Start([&](ProfileContext& profile) {
+        const LibraryData& library = *contexts().global().library()->library;
+        for (const LibAbGroup& group : LibEntries(library.ab->groups)) {
+            if (!group.active && inactive == nullptr) inactive = &group;
+            drawable = drawable || (group.active && group.id != 1);
+        }
+        if (inactive != nullptr) profile.ab()->group = inactive;
+    });
+    if (inactive == nullptr || !drawable) GTEST_SKIP() << "the library has no inactive group to leave";
+    Run(3.0f);
+    const AbComponent& ab = *contexts().profile().ab();
+    ASSERT_NE(ab.group, nullptr);
+    EXPECT_TRUE(ab.group->active);
+    EXPECT_NE(ab.group->id, 1);
+    EXPECT_EQ(ab.version, BootstrapController::AB_VERSION);
+    std::vector<nlohmann::json> drawn;
+    for (const auto& event : Events()) {
+        if (event["name"] == "Init AB") drawn.push_back(event["properties"]);
+    }
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0]["AB version"], BootstrapController::AB_VERSION);
+    EXPECT_EQ(drawn[0]["AB group ID"], ab.group->id);
+    EXPECT_EQ(drawn[0]["AB group"], ab.group->name.value_or(""));
+    EXPECT_EQ(drawn[0]["Controls"], EnumName(ab.group->controls).value_or(""));
+}
+
+TEST_F(StartupTest, TheStoredLanguageHoldsOnlyWhenTheListOffersIt) {
+    const engine::Resources resources(CINDERDEEP_RESOURCES);
+    struct Case {
+        int stored;
+        SystemLanguage expected;
+    };
+    for (const Case& c : {Case{30, SystemLanguage::Russian}, Case{18, SystemLanguage::English}}) {
+        ASSERT_TRUE(engine::Files::WriteAll(data / "preferences.txt", fmt::format("lang={}\n", c.stored)));
+        Start();
+        GlobalContext& global = contexts().global();
+        EXPECT_EQ(global.language()->value, c.expected) << c.stored;
+        const LibLocalization table =
+            LibraryManager::LoadLocalization(resources, static_cast<int>(c.expected));
+        EXPECT_EQ(global.localization()->value->GetString("str_yes"), table.GetString("str_yes")) << c.stored;
+        // Read, never written: the stored choice is still the one on disk.
+        EXPECT_EQ(engine::Files::ReadAll(data / "preferences.txt").value_or(""),
+                  fmt::format("lang={}\n", c.stored));
+    }
 }
 
 TEST_F(StartupTest, RefusedStartsSayWhyAndLeaveTheSaveFileAlone) {

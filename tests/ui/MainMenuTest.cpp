@@ -77,11 +77,11 @@ TEST_F(MenuTest, TheEnergyBarShowsValueAndMaximumAndTheTimerOnlyOffTheMaximum) {
         float fill;
         bool timerShown;
     };
-    // The content's maximum is 20.
+    // The content's maximum is 24.
     const Case cases[] = {
-        {20, 0, "20/20", 1.0f, false},
-        {25, 0, "25/20", 1.25f, true},  // above the maximum after videos: shown, and empty
-        {10, 1, "10/20", 0.5f, true},
+        {24, 0, "24/24", 1.0f, false},
+        {30, 0, "30/24", 1.25f, true},  // above the maximum after videos: shown, and empty
+        {12, 1, "12/24", 0.5f, true},
     };
     Start();
     for (const Case& c : cases) {

@@ -82,7 +82,7 @@ TEST_F(MenuTest, PlayStartsOneRunHoweverManyFingersTapIt) {
 }
 
 TEST_F(MenuTest, WithoutEnoughEnergyPlayOpensTheVideoPopupAndAVideoTurnsTheCostWhite) {
-    Start([](ProfileContext& profile) { profile.ReplaceEnergy(3, 0); });
+    Start([](ProfileContext& profile) { profile.ReplaceEnergy(1, 0); });  // a run costs 2
     WorldMenuUI& world = World(menu());
     EXPECT_EQ(world.energyPlayText->color, Theme::SHORT);
     Tap("World/Play");
@@ -91,7 +91,7 @@ TEST_F(MenuTest, WithoutEnoughEnergyPlayOpensTheVideoPopupAndAVideoTurnsTheCostW
     ASSERT_NE(Control("AddEnergyPopup/Window/Receive"), nullptr);
     Tap("AddEnergyPopup/Window/Receive");
     Run(6.5f);  // the stand-in video plays to its end
-    EXPECT_EQ(energy(), 8);
+    EXPECT_EQ(energy(), 6);
     EXPECT_EQ(world.energyPlayText->color, Theme::WHITE);
 }
 

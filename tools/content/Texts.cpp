@@ -140,7 +140,9 @@ Texts ReadTexts(const std::filesystem::path& textsFolder, Diagnostics& diagnosti
     const toml::array* languages = (*list)["language"].as_array();
     if (!languages || languages->empty())
         diagnostics.Error({listFile.string(), 0}, "no [[language]] entries: the game needs at least English");
-    for (const toml::node& node : languages ? *languages : toml::array{}) {
+    // Walked in place: a copy of the array would lose the entries' places in the file.
+    static const toml::array NO_LANGUAGES;
+    for (const toml::node& node : languages ? *languages : NO_LANGUAGES) {
         const toml::table* entry = node.as_table();
         std::optional<std::string> name = entry ? (*entry)["language"].value<std::string>() : std::nullopt;
         std::optional<int> number = name ? Enums::SYSTEM_LANGUAGE.Find(*name) : std::nullopt;

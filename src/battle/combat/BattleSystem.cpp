@@ -54,6 +54,8 @@ BattleSystem::BattleSystem(Contexts& contexts, const CombatServices& services)
       _bullets(_game.GetGroup(GameMatcher::Bullet())),
       _damaged(_game.GetGroup(GameMatcher::Damage())) {}
 
+// The library's one global enemy coefficient scales enemy damage as well as enemy health; its
+// enemyAttackCoef is kept in the document but read by nothing.
 const LibGlobals& BattleSystem::globals() {
     return *_global.library()->library->globals;
 }
@@ -95,7 +97,7 @@ void BattleSystem::BulletHit(GameEntity& hero, GameEntity& bullet) {
     const LibBullet& lib = *bullet.bullet()->data.lib;
     // With the room cleared a stray bullet no longer hurts.
     if (_enemies.count() > 0) {
-        const float attack = pse.enemyAttackCoef()->value * globals().enemyAttackCoef *
+        const float attack = pse.enemyAttackCoef()->value * globals().enemyHealthCoef *
                              BattleExtensions::PlayerRangeDefense(pse, hero) * bullet.attack()->value;
         const DamageResult result =
             BattleExtensions::BulletDamage(_game, _profile, pse, bullet, hero, attack, false, _services);
@@ -210,7 +212,7 @@ void BattleSystem::ContactsOnHero(GameEntity& hero) {
 void BattleSystem::EnemyTouch(GameEntity& hero, GameEntity& enemy) {
     ProgressEntity& pse = Pse(_progress);
     const LibEnemy& lib = *enemy.enemy()->data.lib;
-    const float attack = pse.enemyAttackCoef()->value * globals().enemyAttackCoef *
+    const float attack = pse.enemyAttackCoef()->value * globals().enemyHealthCoef *
                          BattleExtensions::PlayerMeleeDefense(pse, hero) * lib.attack;
     const DamageResult result =
         BattleExtensions::Damage(_game, _profile, pse, &enemy, hero, attack, false, _services);

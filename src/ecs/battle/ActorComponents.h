@@ -118,7 +118,7 @@ struct TargetMoveBlockComponent {
     const BlockData* value;
 };
 
-/// A tutorial hint's localization key.
+/// The localization key a floating text shows ("str_miss", "str_headshot").
 struct TextComponent {
     std::string value;
 };
@@ -126,7 +126,7 @@ struct TextComponent {
 /// A trap cell.
 struct TrapComponent {};
 
-/// A tutorial mark; its library id.
+/// A tutorial hint on the floor: the index of its template in the battle's catalogue.
 struct TutorialViewComponent {
     int value;
 };

@@ -38,7 +38,8 @@ struct EffectViewStateComponent {
     EffectViewType value;
 };
 
-/// Burning: seconds left, seconds between ticks, damage per tick, seconds to the next tick.
+/// Burning: seconds left, seconds between ticks, damage per tick, seconds gathered toward the
+/// next tick.
 struct FireComponent {
     float duration;
     float interval;
@@ -56,7 +57,7 @@ struct FrostComponent {
     float value;
 };
 
-/// Health to give back.
+/// The health a heal gave back, shown by a floating text.
 struct HealComponent {
     float value;
 };

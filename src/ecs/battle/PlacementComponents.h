@@ -23,7 +23,7 @@ struct AimComponent {
     int target;  // enemy id
 };
 
-/// Whether the hero's physics body is switched on.
+/// Whether the hero's body is shown.
 struct BodyActiveComponent {
     bool value;
 };

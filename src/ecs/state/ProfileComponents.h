@@ -23,7 +23,7 @@ struct BagComponent {
     std::vector<std::shared_ptr<ItemProfile>> value;
 };
 
-/// Progress through the dungeons: runs started, the best run of each dungeon, the chosen dungeon
+/// Progress through the dungeons: runs finished, the best run of each dungeon, the chosen dungeon
 /// and the furthest one reached.
 struct DungeonsComponent {
     int runs;

@@ -89,7 +89,7 @@ struct StatisticsRoomComponent {
     float fireDamage;
     float poisonDamage;
     float playerDamage;
-    std::map<int, float> bulletDamage;  // by enemy id
+    std::map<int, float> bulletDamage;  // by bullet id
     std::map<int, float> meleeDamage;   // by enemy id
 };
 

@@ -14,6 +14,17 @@ inline const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
+/// Feeds attribute `location` of the bound vertex array from the bound array buffer: `count`
+/// components of `type` at `offset` bytes into each `stride`-byte element. A `divisor` above 0
+/// steps the attribute once per that many instances instead of once per vertex.
+inline void VertexAttribute(GLuint location, GLint count, GLenum type, GLboolean normalized,
+                            std::size_t stride, std::size_t offset, GLuint divisor = 0) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, normalized, static_cast<GLsizei>(stride),
+                          BufferOffset(offset));
+    if (divisor != 0) glVertexAttribDivisor(location, divisor);
+}
+
 template <void (*Delete)(GLuint)>
 class GlHandle final {
 public:

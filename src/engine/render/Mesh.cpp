@@ -164,16 +164,10 @@ Mesh::Mesh(const MeshData& data)
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(),
                  GL_STATIC_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-    glEnableVertexAttribArray(MeshAttribute::POSITION);
-    glVertexAttribPointer(MeshAttribute::POSITION, 3, GL_FLOAT, GL_FALSE, stride,
-                          BufferOffset(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(MeshAttribute::NORMAL);
-    glVertexAttribPointer(MeshAttribute::NORMAL, 3, GL_FLOAT, GL_FALSE, stride,
-                          BufferOffset(offsetof(MeshVertex, normal)));
-    glEnableVertexAttribArray(MeshAttribute::COLOR);
-    glVertexAttribPointer(MeshAttribute::COLOR, 4, GL_FLOAT, GL_FALSE, stride,
-                          BufferOffset(offsetof(MeshVertex, color)));
+    constexpr std::size_t stride = sizeof(MeshVertex);
+    VertexAttribute(MeshAttribute::POSITION, 3, GL_FLOAT, GL_FALSE, stride, offsetof(MeshVertex, position));
+    VertexAttribute(MeshAttribute::NORMAL, 3, GL_FLOAT, GL_FALSE, stride, offsetof(MeshVertex, normal));
+    VertexAttribute(MeshAttribute::COLOR, 4, GL_FLOAT, GL_FALSE, stride, offsetof(MeshVertex, color));
     glBindVertexArray(0);
 }
 
@@ -182,25 +176,15 @@ void Mesh::BindInstances(GLuint instanceBuffer) const {
     _boundInstances = instanceBuffer;
     glBindVertexArray(_vertexArray.id());
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+    constexpr std::size_t stride = sizeof(MeshInstance);
     for (GLuint column = 0; column < 4; ++column) {
-        const GLuint location = MeshAttribute::MODEL + column;
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
-                              BufferOffset(offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
-        glVertexAttribDivisor(location, 1);
+        VertexAttribute(MeshAttribute::MODEL + column, 4, GL_FLOAT, GL_FALSE, stride,
+                        offsetof(MeshInstance, model) + column * sizeof(glm::vec4), 1);
     }
-    glEnableVertexAttribArray(MeshAttribute::TINT);
-    glVertexAttribPointer(MeshAttribute::TINT, 4, GL_FLOAT, GL_FALSE, stride,
-                          BufferOffset(offsetof(MeshInstance, tint)));
-    glVertexAttribDivisor(MeshAttribute::TINT, 1);
+    VertexAttribute(MeshAttribute::TINT, 4, GL_FLOAT, GL_FALSE, stride, offsetof(MeshInstance, tint), 1);
     for (GLuint column = 0; column < 3; ++column) {
-        const GLuint location = MeshAttribute::NORMAL_TO_WORLD + column;
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(
-            location, 3, GL_FLOAT, GL_FALSE, stride,
-            BufferOffset(offsetof(MeshInstance, normalToWorld) + column * sizeof(glm::vec3)));
-        glVertexAttribDivisor(location, 1);
+        VertexAttribute(MeshAttribute::NORMAL_TO_WORLD + column, 3, GL_FLOAT, GL_FALSE, stride,
+                        offsetof(MeshInstance, normalToWorld) + column * sizeof(glm::vec3), 1);
     }
     glBindVertexArray(0);
 }

@@ -55,16 +55,11 @@ SpriteBatch::SpriteBatch()
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
                  indices.data(), GL_STATIC_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
-    glEnableVertexAttribArray(BatchAttribute::POSITION);
-    glVertexAttribPointer(BatchAttribute::POSITION, 3, GL_FLOAT, GL_FALSE, stride,
-                          BufferOffset(offsetof(BatchVertex, position)));
-    glEnableVertexAttribArray(BatchAttribute::UV);
-    glVertexAttribPointer(BatchAttribute::UV, 2, GL_FLOAT, GL_FALSE, stride,
-                          BufferOffset(offsetof(BatchVertex, uv)));
-    glEnableVertexAttribArray(BatchAttribute::COLOR);
-    glVertexAttribPointer(BatchAttribute::COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          BufferOffset(offsetof(BatchVertex, color)));
+    constexpr std::size_t stride = sizeof(BatchVertex);
+    VertexAttribute(BatchAttribute::POSITION, 3, GL_FLOAT, GL_FALSE, stride, offsetof(BatchVertex, position));
+    VertexAttribute(BatchAttribute::UV, 2, GL_FLOAT, GL_FALSE, stride, offsetof(BatchVertex, uv));
+    VertexAttribute(BatchAttribute::COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                    offsetof(BatchVertex, color));
     glBindVertexArray(0);
     _vertices.reserve(static_cast<std::size_t>(MAX_QUADS) * 4);
 }

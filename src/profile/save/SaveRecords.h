@@ -116,7 +116,8 @@ struct TutorialSaveData {
         key(self.completedRooms);
         key(self.firstStart);
         key(self.reward);
-        key(self.completedTutorials), key(self.fixedUpgradeIndex);
+        key(self.completedTutorials);
+        key(self.fixedUpgradeIndex);
         key(self.itemMaxLevel);
         key(self.talentMaxLevel);
     }
@@ -204,7 +205,8 @@ struct RunProgressSaveData {
         key(self.health);
         key(self.floorIndex);
         key(self.dungeonIndex);
-        key(self.level), key(self.experience);
+        key(self.level);
+        key(self.experience);
         key(self.gold);
         key(RESERVED_KEY);
         key(self.completedRooms);
@@ -231,10 +233,12 @@ struct SaveData {
         key(self.bag);
         key(self.equip);
         key(self.talents);
-        key(self.tutorial), key(self.dungeons);
+        key(self.tutorial);
+        key(self.dungeons);
         key(RESERVED_KEY);
         key(self.ab);
         key(self.shop);
-        key(self.statistics), key(self.runProgress);
+        key(self.statistics);
+        key(self.runProgress);
     }
 };

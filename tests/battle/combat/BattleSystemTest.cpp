@@ -41,7 +41,8 @@ TEST_F(BattleSystemTest, ABulletIsScaledByTheRoomAndTheHerosRangeDefence) {
     const LibBullet& arrow = BulletKind(10);
     GameEntity& shot = Bullet(archer, arrow);
     pse->enemyAttackCoef()->value = 2;
-    library->globals->enemyAttackCoef = 1.5f;
+    library->globals->enemyHealthCoef = 1.5f;
+    library->globals->enemyAttackCoef = 100;  // read by nothing
     pse->rangeDefStat()->current = 0.5f;
     Touch(shot, *hero);
     Frame();

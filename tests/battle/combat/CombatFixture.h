@@ -28,7 +28,7 @@ protected:
     CombatFixture() {
         ContextsIdExtensions::SubscribeId(contexts);
         library->globals.emplace();
-        library->globals->enemyAttackCoef = 1;
+        library->globals->enemyHealthCoef = 1;
         library->globals->trapDamage = 10;
         library->boost.emplace();
         library->boost->max = 10;
