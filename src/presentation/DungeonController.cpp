@@ -114,9 +114,11 @@ void DungeonUI::OnLevelState(GlobalEntity&, LevelState value) {
             unlockDungeonController->Init(contexts);
             unlockDungeonController->Show();
             break;
-        case LevelState::NONE:
         case LevelState::START:
         case LevelState::BATTLE:
+            _warmUp.Warm(contexts, world());
+            break;
+        case LevelState::NONE:
         case LevelState::NEXT:
         case LevelState::END:
         case LevelState::POST_BATTLE:
