@@ -10,9 +10,7 @@ namespace bot {
 namespace {
 
 constexpr int TAP_PAUSE = 20;          // frames after a tap, for the screen to answer
-constexpr float KEEP_NEAR = 2.5f;      // world units: closer than this, back away from an enemy
-constexpr float KEEP_FAR = 6.5f;       // farther than this, close in on the nearest enemy
-constexpr float BODY_MARGIN = 2.0f;    // times an enemy's radius added to both distances
+constexpr float BODY_MARGIN = 2.0f;    // times an enemy's radius taken off its distance
 constexpr float HERO_RADIUS = 0.5f;    // world units
 constexpr float DODGE_MARGIN = 0.45f;  // a shot passing the hero's body closer than this is dodged
 constexpr float DODGE_WARNING = 0.9f;  // seconds: a shot arriving sooner than this is dodged
@@ -21,12 +19,15 @@ constexpr float CHARGE_SPEED = 4.0f;   // world units a second: an enemy faster 
 constexpr float ZONE_URGENCY = 0.5f;   // a marked zone is left even from near its rim
 constexpr float DODGE_WEIGHT = 2.5f;   // how much a close shot outweighs the way to go
 constexpr float WAYPOINT_REACHED = 0.35f;  // world units from a waypoint's centre
+constexpr float VANTAGE_REACHED = 0.1f;    // from the middle of the cell a clear throw is seen from
 constexpr float SLIDE_LIMIT = 0.3f;        // an open way this far off the wished one is still worth taking
 constexpr float STAND_STILL = 0.2f;        // a wish to move weaker than this is no move at all
 constexpr int PROGRESS_CHECK = 30;         // frames of steering between looks at the hero's progress
 constexpr float HELD_BACK = 0.3f;          // world units: moving less in that time is being stuck
-constexpr int HELD_FOR_GOOD = 3;           // checks in a row without progress, sliding or not
 constexpr int SLIDE = 20;                  // frames it then slides aside, a quarter turn off its way
+constexpr int QUIET_LIMIT = 480;           // frames of battle without a hit on any enemy
+constexpr int CLOSE_IN = 180;              // frames it then walks up to the nearest enemy
+constexpr float HIT_SEEN = 0.01f;          // health lost that counts as a hit
 
 /// Parts of a control's path that give up or leave; tapped only when nothing else is offered.
 constexpr std::array LAST_RESORT{"Close", "Cancel", "No"};
@@ -72,9 +73,12 @@ const Control* PopupAnswer(const std::vector<Control>& controls) {
     return nullptr;
 }
 
-engine::Vec2 Toward(engine::Vec2 from, const std::vector<engine::Vec2>& route) {
-    for (engine::Vec2 waypoint : route) {
-        if (glm::distance(from, waypoint) > WAYPOINT_REACHED) return waypoint - from;
+/// Toward the first waypoint not yet reached; the last one counts as reached only this near.
+engine::Vec2 Toward(engine::Vec2 from, const std::vector<engine::Vec2>& route,
+                    float last = WAYPOINT_REACHED) {
+    for (std::size_t i = 0; i < route.size(); ++i) {
+        const float reached = i + 1 == route.size() ? last : WAYPOINT_REACHED;
+        if (glm::distance(from, route[i]) > reached) return route[i] - from;
     }
     return engine::Vec2(0.0f);
 }
@@ -147,6 +151,10 @@ Action Tap(engine::Vec2 at, Memory& memory) {
 
 }  // namespace
 
+float Gap(engine::Vec2 hero, engine::Vec2 enemy, float radius) {
+    return glm::distance(hero, enemy) - radius * BODY_MARGIN;
+}
+
 const std::vector<std::string>& PopupPreference() {
     static const std::vector<std::string> names = {"Take",    "Free",   "Ok",  "Continue", "Claim",
                                                    "Collect", "Accept", "Yes", "Next"};
@@ -169,7 +177,7 @@ engine::Vec2 Slide(const Sight& sight, engine::Vec2 way) {
     return best ? direction(*best) : engine::Vec2(0.0f);
 }
 
-engine::Vec2 Steering(const Sight& sight) {
+engine::Vec2 Steering(const Sight& sight, bool closeIn) {
     engine::Vec2 goal(0.0f);
     if (sight.enemies.empty()) {
         if (sight.doorOpen) {
@@ -179,20 +187,25 @@ engine::Vec2 Steering(const Sight& sight) {
             if (goal == engine::Vec2(0.0f)) goal = {0.0f, 1.0f};
         }
     } else {
-        // Distances count from the enemy's body, so that a big one is kept farther off.
         auto gap = [&](std::size_t i) {
-            const float radius = i < sight.enemyRadii.size() ? sight.enemyRadii[i] : 0.0f;
-            return glm::distance(sight.hero, sight.enemies[i]) - radius * BODY_MARGIN;
+            return Gap(sight.hero, sight.enemies[i],
+                       i < sight.enemyRadii.size() ? sight.enemyRadii[i] : 0.0f);
         };
         std::size_t closest = 0;
         for (std::size_t i = 1; i < sight.enemies.size(); ++i)
             if (gap(i) < gap(closest)) closest = i;
         const engine::Vec2* nearest = &sight.enemies[closest];
         const float distance = gap(closest);
-        if (distance < KEEP_NEAR && sight.enemyInSight)
+        if (closeIn) {
+            if (distance > KEEP_NEAR) goal = Unit(Toward(sight.hero, sight.enemyRoute));
+        } else if (distance < KEEP_NEAR && sight.enemyInSight) {
             goal = Unit(sight.hero - *nearest);
-        else if (distance > KEEP_FAR || !sight.enemyInSight)
+        } else if (!sight.enemyInSight && !sight.vantageRoute.empty()) {
+            // A throw from here would strike a wall: to where one flies clear.
+            goal = Unit(Toward(sight.hero, sight.vantageRoute, VANTAGE_REACHED));
+        } else if (distance > KEEP_FAR || !sight.enemyInSight) {
             goal = Unit(Toward(sight.hero, sight.enemyRoute));
+        }
     }
     const engine::Vec2 wish = goal + DODGE_WEIGHT * Dodge(sight);
     if (glm::length(wish) < STAND_STILL) return engine::Vec2(0.0f);
@@ -233,28 +246,29 @@ Action Decide(const Sight& sight, Memory& memory) {
     if (!sight.inRoom || !battle) return {};
 
     memory.playedRun = true;
-    engine::Vec2 direction = Steering(sight);
+    // Throws that never land, for whatever reason, are answered as a player would: walk up to
+    // the enemy for a while.
+    float health = 0.0f;
+    for (float each : sight.enemyHealth) health += each;
+    if (sight.enemies.empty() || health < memory.enemyHealth - HIT_SEEN) {
+        memory.quietFrames = 0;
+        memory.closeInFrames = 0;
+    } else if (++memory.quietFrames >= QUIET_LIMIT) {
+        memory.quietFrames = 0;
+        memory.closeInFrames = CLOSE_IN;
+    }
+    memory.enemyHealth = health;
+    const bool closeIn = memory.closeInFrames > 0;
+    if (closeIn) --memory.closeInFrames;
+    engine::Vec2 direction = Steering(sight, closeIn);
     // A hero pushed straight at a wall's corner stays there when his controls do not slide him
     // along it; then step aside for a moment, one way and then the other.
-    // When sliding did not move him either, the finger is lifted and put down again, in case
-    // the joystick lost it to a screen shown in between.
     if (direction != engine::Vec2(0.0f) && ++memory.steeredFrames >= PROGRESS_CHECK) {
         const bool held = glm::distance(sight.hero, memory.anchor) < HELD_BACK;
         memory.anchor = sight.hero;
         memory.steeredFrames = 0;
         memory.heldChecks = held ? memory.heldChecks + 1 : 0;
         if (held && memory.slideFrames == 0) memory.slideFrames = memory.heldChecks % 2 == 1 ? SLIDE : -SLIDE;
-        if (memory.heldChecks >= HELD_FOR_GOOD && memory.steering) {
-            memory.heldChecks = 0;
-            memory.backFrames = SLIDE;
-            memory.steering = false;
-            return {.kind = Action::Kind::LET_GO};
-        }
-    }
-    // Held for good: a step back first, to come at the way from a little farther.
-    if (direction != engine::Vec2(0.0f) && memory.backFrames > 0) {
-        --memory.backFrames;
-        direction = -direction;
     }
     if (direction != engine::Vec2(0.0f) && memory.slideFrames != 0) {
         const float side = memory.slideFrames > 0 ? 1.0f : -1.0f;

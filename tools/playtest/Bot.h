@@ -14,6 +14,15 @@
 
 namespace bot {
 
+/// How far the bot keeps from the nearest enemy, in world units from the enemy's body: nearer than
+/// KEEP_NEAR it backs away, farther than KEEP_FAR it closes in, and between it stands and throws.
+constexpr float KEEP_NEAR = 2.5f;
+constexpr float KEEP_FAR = 6.5f;
+
+/// The hero's distance from an enemy as the bot counts it, from a body of that radius: a big
+/// enemy is kept farther off.
+float Gap(engine::Vec2 hero, engine::Vec2 enemy, float radius);
+
 /// A control a touch would reach now: its path and its middle, in screen pixels.
 struct Control {
     std::string path;
@@ -43,14 +52,19 @@ struct Sight {
     std::vector<float> enemyRadii;              // half of each one's size, in the same order; 0 when missing
     std::vector<engine::Vec2> enemyVelocities;  // world units a second, in the same order
     std::vector<bool> enemyWindingUp;           // showing that a dash, leap or shot is coming
+    std::vector<float> enemyHealth;             // in the same order
     std::vector<Shot> shots;
     /// Waypoints from the hero's cell to the door's, around walls, water and traps; the first is
     /// the next cell to reach. Empty when the door can't be reached or is the hero's own cell.
     std::vector<engine::Vec2> doorRoute;
-    /// The same toward the nearest enemy.
+    /// The same toward the nearest enemy (the one with the least Gap).
     std::vector<engine::Vec2> enemyRoute;
-    /// No wall stands between the hero and the nearest enemy, so a throw can reach it.
+    /// A weapon thrown from where the hero stands flies to the nearest enemy without touching a
+    /// wall on the way: its whole width, not only its middle, passes every corner.
     bool enemyInSight = true;
+    /// When it does not: the way to the nearest cell from which it does, at a distance the bot
+    /// fights from; empty when there is no such cell.
+    std::vector<engine::Vec2> vantageRoute;
     /// Whether a short step toward engine::HeadingVector(45 * i) keeps the hero in the room and
     /// off walls, water and traps.
     std::array<bool, 8> open{true, true, true, true, true, true, true, true};
@@ -77,8 +91,10 @@ struct Memory {
     engine::Vec2 anchor{0.0f};  // where the hero stood when it last checked his progress
     int steeredFrames = 0;      // frames steered since then
     int slideFrames = 0;        // frames left of a slide aside, negative the other way
-    int backFrames = 0;         // frames left of a step back, when held for good
     int heldChecks = 0;         // looks at his progress in a row that found him held back
+    float enemyHealth = 0.0f;   // the living enemies' health together, in the last frame
+    int quietFrames = 0;        // frames of battle since it last saw an enemy lose health
+    int closeInFrames = 0;      // frames left of closing in, after too long without a hit
 };
 
 /// Names of the last part of a control's path, in the order the bot prefers them when a popup
@@ -88,7 +104,8 @@ const std::vector<std::string>& PopupPreference();
 /// The bot's answer to one frame. Updates the memory.
 Action Decide(const Sight& sight, Memory& memory);
 
-/// The world direction the hero should walk in a room; zero to stand still.
-engine::Vec2 Steering(const Sight& sight);
+/// The world direction the hero should walk in a room; zero to stand still. Closing in, it walks
+/// up to the nearest enemy however well it could throw from where it stands.
+engine::Vec2 Steering(const Sight& sight, bool closeIn = false);
 
 }  // namespace bot

@@ -123,6 +123,14 @@ TEST(BotTest, ItKeepsItsDistanceDodgesShotsAndLeavesByTheDoor) {
     Sight hidden = Room({{0.0f, 5.0f}});
     hidden.enemyInSight = false;
     hidden.enemyRoute = {{-1.0f, 3.0f}, {-1.0f, 4.0f}};
+    // A throw from where he stands would graze a corner: to the cell a clear one flies from, not
+    // toward the enemy, and right to its middle.
+    Sight grazed = Room({{0.0f, 7.0f}});
+    grazed.enemyInSight = false;
+    grazed.enemyRoute = {{0.0f, 4.0f}};
+    grazed.vantageRoute = {{1.0f, 3.0f}};
+    Sight nearlyThere = grazed;
+    nearlyThere.vantageRoute = {{-0.2f, 3.0f}};
     // A boss's body reaches far: at a distance where a small enemy is fought standing, it is
     // backed away from.
     Sight boss = Room({{3.0f, 3.0f}});
@@ -158,6 +166,8 @@ TEST(BotTest, ItKeepsItsDistanceDodgesShotsAndLeavesByTheDoor) {
         {"back from a big enemy's body", boss, left},
         {"toward a far enemy, around what stands between", far, left},
         {"around the wall that hides a near enemy", hidden, left},
+        {"to where a throw flies clear", grazed, {1.0f, 0.0f}},
+        {"into the middle of the cell a throw flies clear from", nearlyThere, left},
         {"out of a shot's line, to the side it is already on", crossfire, up},
         {"not bothered by a shot that has flown past", passed, {0.0f, 0.0f}},
         {"off a puddle", puddle, up},
@@ -175,6 +185,26 @@ TEST(BotTest, ItKeepsItsDistanceDodgesShotsAndLeavesByTheDoor) {
         EXPECT_NEAR(direction.x, c.direction.x, 1e-4f) << c.what;
         EXPECT_NEAR(direction.y, c.direction.y, 1e-4f) << c.what;
     }
+}
+
+// Throws that land on nothing for seconds on end send the bot up to the enemy for a while, even
+// from a spot it would otherwise throw from; a hit ends that at once.
+TEST(BotTest, ItClosesInWhenNoEnemyHasBeenHitForLong) {
+    Sight room = Room({{0.0f, 7.0f}});
+    room.enemyRoute = {{0.0f, 4.0f}};
+    room.enemyHealth = {50.0f};
+    Memory memory;
+    Action action;
+    int stood = 0;
+    for (; stood < 2000; ++stood) {
+        action = Decide(room, memory);
+        if (action.kind == Kind::STEER) break;
+    }
+    EXPECT_GT(stood, 300) << "a few seconds without a hit are nothing";
+    ASSERT_EQ(action.kind, Kind::STEER);
+    EXPECT_NEAR(action.direction.y, 1.0f, 1e-4f) << "up to the enemy";
+    room.enemyHealth = {40.0f};
+    EXPECT_NE(Decide(room, memory).kind, Kind::STEER) << "a hit: it stands and throws again";
 }
 
 // A hero held at a wall's corner goes nowhere for all the bot's steering: it then slides aside

@@ -1,6 +1,6 @@
 // Every room of the four dungeons, played once by the bot in the real simulation with the
-// compiled content: each is cleared, and its open door can be walked to from where the fight
-// ended. The hero is made strong enough to fell anything in a blow or two and to outlast any hit,
+// compiled content: each is cleared, and the bot walks out through its open door from where the
+// fight ended. The hero is made strong enough to fell anything in a blow or two and to outlast any hit,
 // so what is tested is the room itself (every enemy reachable and beaten, minions included, the
 // door reachable), not the balance.
 
@@ -18,7 +18,7 @@ namespace run_testing {
 namespace {
 
 constexpr float ROOM_TIME = 90;  // game seconds: far longer than a cleared room takes
-constexpr float DOOR_TIME = 5;   // the door opens a moment after the last kill
+constexpr float EXIT_TIME = 30;  // game seconds from the last kill to the far side of the door
 // The dungeons whose rooms this covers, by id: the crypt, the ember halls, the frost hollows and
 // the drowned temple (the sealed last page plays one of the temple's rooms).
 const std::set<int> DUNGEONS = {1, 2, 3, 4};
@@ -80,7 +80,7 @@ protected:
     }
 };
 
-TEST_P(DungeonRoomsTest, TheBotClearsTheRoomAndTheDoorCanBeReached) {
+TEST_P(DungeonRoomsTest, TheBotClearsTheRoomAndWalksOutThroughTheDoor) {
     const RoomOnFloor& target = GetParam();
     Prepare(target);
     Start();
@@ -92,10 +92,15 @@ TEST_P(DungeonRoomsTest, TheBotClearsTheRoomAndTheDoorCanBeReached) {
         [&] { return levelState() == LevelState::POST_BATTLE || levelState() == LevelState::WIN; },
         ROOM_TIME);
     ASSERT_TRUE(cleared) << "enemies left: " << CountGame(GameMatcher::Enemy());
-    Steer({0.0f, 0.0f});
-    EXPECT_TRUE(RunUntil([&] { return eyes.Look(contexts, world).doorOpen; }, DOOR_TIME));
-    const bot::Sight sight = eyes.Look(contexts, world);
-    EXPECT_FALSE(sight.doorRoute.empty()) << "no way from where the room was won to its door";
+    // The room's one floor is the dungeon's last: its door ends the run.
+    const bool left = BotPlaysUntil(
+        [&] { return levelState() == LevelState::WIN || levelState() == LevelState::UNLOCK_DUNGEON; },
+        EXIT_TIME);
+    const engine::Vec2 at =
+        contexts.game().hasPlayer() ? contexts.game().playerEntity()->position()->value : engine::Vec2(0.0f);
+    EXPECT_TRUE(left) << "the bot stands at " << at.x << ", " << at.y << " and has not left the room; drops "
+                      << CountGame(GameMatcher::Drop()) << ", door open "
+                      << eyes.Look(contexts, world).doorOpen;
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, DungeonRoomsTest, testing::ValuesIn(RoomsToPlay()),
