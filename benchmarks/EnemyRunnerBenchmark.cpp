@@ -17,6 +17,7 @@
 #include "ecs/state/GlobalComponents.h"
 #include "ecs/state/ProgressComponents.h"
 #include "library/LibraryData.h"
+#include "support/RoomRows.h"
 
 namespace {
 
@@ -30,16 +31,7 @@ LibRoom WalledRoom() {
         ".........", ".........", "...######", ".........", ".........",
         ".........", ".........", ".........", ".........", ".........",
     };
-    LibRoom room;
-    room.size = {9, 15};
-    room.blocks.emplace(9, 15);
-    for (int y = 0; y < 15; ++y)
-        for (int x = 0; x < 9; ++x)
-            room.blocks->at(x, y) = LibBlockData{
-                rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#' ? ContentType::WALL
-                                                                                      : ContentType::NONE,
-                0};
-    return room;
+    return testing_support::RoomFromRows(rows);
 }
 
 void EnemiesWalkingPaths(benchmark::State& state) {

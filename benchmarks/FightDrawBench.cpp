@@ -1,7 +1,8 @@
-// An ordinary fight drawn as the game draws it, off screen at 540 x 960: the crypt's look on a
-// room of the first floor's size, with the hero, six enemies of the starter kinds, twenty of
-// their shots in flight and a thrown weapon, through the dungeon's camera rig with its
-// distortion texture and final pass. Each frame waits for the GPU to finish.
+// An ordinary fight drawn as the game draws it, off screen at 540 x 960: a dungeon's look on a
+// room of the first floor's size, with the hero, five enemies of the dungeon's common kinds and
+// its biggest boss, twenty of their shots in flight and a thrown weapon, through the dungeon's
+// camera rig with its distortion texture and final pass. Each frame waits for the GPU to finish.
+// One run for each dungeon's look.
 
 #include "battle/room/LevelData.h"
 #include "ecs/Contexts.h"
@@ -26,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -42,8 +44,36 @@ std::string ResourcesBeside() {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "resources").string();
 }
 
+/// One dungeon's fight: its look, three common enemies (the second flies), its biggest boss and
+/// two of its shots.
+struct Kit {
+    const char* look;
+    std::array<const char*, 3> enemies;
+    const char* boss;
+    float bossSize;
+    std::array<const char*, 2> shots;
+};
+constexpr Kit KITS[] = {
+    {"Crypt", {"Slime", "Bat", "Spitter"}, "BoneLord", 2.2f, {"BulletSpit", "BulletBone"}},
+    {"EmberHalls",
+     {"MagmaSlug", "FireImp", "CinderTotem"},
+     "CinderWitch",
+     1.8f,
+     {"BulletEmber", "BulletEmberBolt"}},
+    {"FrostHollows",
+     {"FrostMite", "FrostWisp", "FrostArcher"},
+     "FrostGolem",
+     2.2f,
+     {"BulletFrostIcicle", "BulletFrostShard"}},
+    {"DrownedTemple",
+     {"DrownedCrab", "DrownedWraith", "DrownedCaller"},
+     "DrownedMaw",
+     2.4f,
+     {"BulletDrownedBrine", "BulletDrownedFlame"}},
+};
+
 struct Fight {
-    Fight()
+    explicit Fight(const Kit& kit)
         : window(engine::WindowOptions{.title = "fight", .size = SCREEN, .resizable = false}),
           graphics(window.drawableSize()),
           resources(ResourcesBeside()),
@@ -54,17 +84,18 @@ struct Fight {
         ContextsIdExtensions::SubscribeId(contexts);
         engine::GameObject& game = world.bootScene().CreateRoot("Game");
         contexts.global().SetGame(&game.transform(), &rig);
-        contexts.global().SetLevelPrefab(BattleTemplates::LoadLevelPrefab(game, "Crypt"));
+        contexts.global().SetLevelPrefab(BattleTemplates::LoadLevelPrefab(game, kit.look));
         systems = std::make_unique<VisibilitySystems>(contexts, world.pool());
         systems->Initialize();
-        for (auto [record, name, size] : {std::tuple{&slime, "Slime", 1.0f}, std::tuple{&bat, "Bat", 0.8f},
-                                          std::tuple{&spitter, "Spitter", 1.0f}}) {
+        for (auto [record, name, size] :
+             {std::tuple{&slime, kit.enemies[0], 1.0f}, std::tuple{&bat, kit.enemies[1], 0.8f},
+              std::tuple{&spitter, kit.enemies[2], 1.0f}, std::tuple{&boss, kit.boss, kit.bossSize}}) {
             record->prefab = name;
             record->size = size;
         }
         bat.group = EnemyGroup::FLYING;
-        spit.prefab = "BulletSpit";
-        bone.prefab = "BulletBone";
+        spit.prefab = kit.shots[0];
+        bone.prefab = kit.shots[1];
         axe.prefab = "WeaponRustyAxe";
         room.size = {static_cast<float>(ROOM_WIDTH), static_cast<float>(ROOM_HEIGHT)};
         level = std::make_shared<LevelData>(room);
@@ -96,7 +127,7 @@ struct Fight {
         hero.AddRotation(0.0f);
         hero.AddPlayerMoveState(PlayerMoveState::RUN);
         hero.AddPlayer(PlayerData{.lib = nullptr, .libWeapon = &axe});
-        const LibEnemy* kinds[] = {&slime, &bat, &spitter, &slime, &bat, &spitter};
+        const LibEnemy* kinds[] = {&slime, &bat, &spitter, &slime, &bat, &boss};
         for (int i = 0; i < 6; ++i) {
             GameEntity& enemy =
                 Placed({-3.5f + static_cast<float>(i % 3) * 3.5f, 6.5f + static_cast<float>(i / 3) * 3.0f});
@@ -138,7 +169,7 @@ struct Fight {
     // The records and the contexts outlive the world, whose views hold their entities.
     LibBullet spit, bone;
     LibWeapon axe;
-    LibEnemy slime, bat, spitter;
+    LibEnemy slime, bat, spitter, boss;
     LibRoom room;
     Contexts contexts;
     engine::World world;
@@ -148,12 +179,14 @@ struct Fight {
 };
 
 void OrdinaryFight(benchmark::State& state) {
-    Fight fight;
+    const Kit& kit = KITS[state.range(0)];
+    state.SetLabel(kit.look);
+    Fight fight(kit);
     for (int i = 0; i < 10; ++i) fight.Frame();  // views spawned, trails filled
     for (auto _ : state) fight.Frame();
     state.counters["drawCalls"] = fight.world.FindModule<engine::RenderWorld>()->lastDrawCalls();
 }
 
-BENCHMARK(OrdinaryFight)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OrdinaryFight)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/room/LevelData.h"
+#include "support/RoomRows.h"
 
 namespace {
 
@@ -17,18 +18,7 @@ LibRoom WalledRoom() {
         ".........", ".........", "...######", ".........", ".........",
         ".........", "..~~~....", ".........", ".........", ".........",
     };
-    LibRoom room;
-    room.size = {9, 15};
-    room.blocks.emplace(9, 15);
-    for (int y = 0; y < 15; ++y)
-        for (int x = 0; x < 9; ++x) {
-            const char c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-            room.blocks->at(x, y) = LibBlockData{c == '#'   ? ContentType::WALL
-                                                 : c == '~' ? ContentType::WATER
-                                                            : ContentType::NONE,
-                                                 0};
-        }
-    return room;
+    return testing_support::RoomFromRows(rows);
 }
 
 void Search(benchmark::State& state, GridPoint from, GridPoint to) {

@@ -2,17 +2,21 @@
 // frame (with its physics step) in an 11 x 15 room with wall rows, 50 enemies of which half walk
 // grid paths to the hero, 500 bouncing enemy shots and 30 thrown weapons. Nothing dies: the
 // hero and the enemies have health enough for any run, and the shots and weapons are topped up
-// whenever some end. Beside it, a bare Box2D step of the same bodies, for the physics' share.
+// whenever some end. Beside it, a bare Box2D step of the same bodies in the same room, for the
+// physics' share. Both count the shots found outside the room after the last frame: a bench
+// whose shots have flown off measures an emptied room.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "battle/combat/BulletExtensions.h"
 #include "battle/hero/WeaponExtensions.h"
 #include "battle/run/RunProgress.h"
+#include "ecs/Contexts.h"
 #include "ecs/battle/GameComponents.h"
 #include "ecs/state/ProfileComponents.h"
 #include "engine/core/Random.h"
@@ -26,12 +30,20 @@ constexpr int WEAPONS = 30;
 constexpr float ENDLESS = 1e9f;
 constexpr int WALKER = 1, IDLER = 2, SWORD = 10;
 
-// 'W' walks a grid path to the hero, 'E' stands; 25 of each.
+// 'W' walks a grid path to the hero, 'E' stands; 25 of each. The door stays shut while they
+// live, so that no shot leaves the room by its gap.
 const std::vector<std::string> HEAVY_ROOM = {
-    "WEWEWEWEWEW", "EWEWEWEWEWE", "WEWEWEWEWEW", "EWEWEWEWEWE", "WEW.....EWE",
+    "WEWEWDWEWEW", "EWEWEWEWEWE", "WEWEWEWEWEW", "EWEWEWEWEWE", "WEW..E..EWE",
     "###.....###", "...........", "...........", "...#####...", "...........",
     "...........", "...........", "...........", "...........", ".....@.....",
 };
+
+// The room's floor, in world units: 11 cells wide about x = 0, 15 high from y = 0.
+constexpr float ROOM_HALF_WIDTH = 5.5f, ROOM_HEIGHT = 15.f;
+
+bool InRoom(engine::Vec2 at) {
+    return std::abs(at.x) <= ROOM_HALF_WIDTH && at.y >= 0 && at.y <= ROOM_HEIGHT;
+}
 
 struct HeavyRoom : testing_support::RunWorld {
     const LibBullet* shot = nullptr;
@@ -83,6 +95,7 @@ struct HeavyRoom : testing_support::RunWorld {
             enemy.health = ENDLESS;
             enemy.speed = 1;
             enemy.bounceable = false;
+            enemy.prefab = "Slime";  // a body and a hit box, as every enemy has
             if (id == WALKER) enemy.logics->push_back(walk);
         }
         LibBullet& bullet = library->bullets->emplace_back(std::in_place).emplace();
@@ -106,12 +119,18 @@ struct HeavyRoom : testing_support::RunWorld {
         floor.rooms.emplace().emplace_back(std::in_place, LibDungeonRoom{.roomId = 1, .weight = 1});
     }
 
-    /// Shots fan out from the enemies; weapons leave the hero in all directions.
+    /// Shots fan out from the enemies; weapons leave the hero in all directions. A shot that
+    /// slipped out of the room between two walls is fired again by its shooter.
     void TopUp() {
         GameContext& game = contexts.game();
         auto enemies = game.GetGroup(GameMatcher::Enemy()).Snapshot();
         std::vector<GameEntity*> shooters;
         for (GameEntity& enemy : enemies) shooters.push_back(&enemy);
+        for (GameEntity& bullet : game.GetGroup(GameMatcher::Bullet()).Snapshot()) {
+            if (InRoom(bullet.position()->value)) continue;
+            const GameEntity* owner = ContextsExtensions::GetEntityWithId(game, bullet.owner()->value);
+            if (owner != nullptr) bullet.ReplacePosition(owner->position()->value);
+        }
         for (int i = game.GetGroup(GameMatcher::Bullet()).count(); i < BULLETS; ++i) {
             GameEntity& owner = *shooters[std::size_t(i) % shooters.size()];
             const engine::Vec2 from = owner.position()->value;
@@ -136,11 +155,25 @@ void HeavyRoomFrame(benchmark::State& state) {
     state.counters["bullets"] = room.contexts.game().GetGroup(GameMatcher::Bullet()).count();
     state.counters["weapons"] = room.contexts.game().GetGroup(GameMatcher::Weapon()).count();
     state.counters["enemies"] = room.contexts.game().GetGroup(GameMatcher::Enemy()).count();
+    int outside = 0;
+    for (const GameEntity& bullet : room.contexts.game().GetGroup(GameMatcher::Bullet()).Snapshot())
+        outside += !InRoom(bullet.position()->value);
+    state.counters["outside"] = outside;
 }
 BENCHMARK(HeavyRoomFrame)->Unit(benchmark::kMillisecond);
 
+void TurnBackAtBorders(b2Body& body) {
+    const b2Vec2 at = body.GetPosition();
+    b2Vec2 velocity = body.GetLinearVelocity();
+    if (std::abs(at.x) > ROOM_HALF_WIDTH && at.x * velocity.x > 0) velocity.x = -velocity.x;
+    if ((at.y < 0 && velocity.y < 0) || (at.y > ROOM_HEIGHT && velocity.y > 0)) velocity.y = -velocity.y;
+    body.SetLinearVelocity(velocity);
+}
+
 /// The same bodies in a bare Box2D world: wall cells and borders, 50 enemies with their hit
-/// boxes, 500 moving sensor shots and 30 weapons, stepped as the engine steps.
+/// boxes, 500 moving sensor shots and 30 weapons, stepped as the engine steps (no body sleeps).
+/// Walls do not stop sensors, so a shot that reaches a border of the room is turned back there,
+/// as the game's shots bounce; without that the shots fly off and the step soon finds no pairs.
 void HeavyRoomBareStep(benchmark::State& state) {
     // The game's layer matrix as Box2D filter bits.
     enum : std::uint16_t { WALL = 1, ENEMY_BODY = 2, HIT_BOX = 4, SHOT = 8, WEAPON = 16, HERO = 32 };
@@ -161,6 +194,7 @@ void HeavyRoomBareStep(benchmark::State& state) {
         }
     };
     b2World world(b2Vec2(0, 0));
+    world.SetAllowSleeping(false);
     auto box = [&](b2Vec2 at, b2Vec2 half) {
         b2BodyDef def;
         def.position = at;
@@ -212,7 +246,16 @@ void HeavyRoomBareStep(benchmark::State& state) {
         circle(inside(), 0.25f, WEAPON, {heading.x, heading.y}, false);
     }
     circle({0, 0.5f}, 0.5f, HERO, {0, 4}, false);
-    for (auto _ : state) world.Step(FRAME, 8, 3);
+    std::vector<b2Body*> shots;
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext())
+        if (body->GetFixtureList()->GetFilterData().categoryBits == SHOT) shots.push_back(body);
+    for (auto _ : state) {
+        world.Step(FRAME, 8, 3);
+        for (b2Body* shot : shots) TurnBackAtBorders(*shot);
+    }
+    int outside = 0;
+    for (b2Body* shot : shots) outside += !InRoom({shot->GetPosition().x, shot->GetPosition().y});
+    state.counters["outside"] = outside;
 }
 BENCHMARK(HeavyRoomBareStep)->Unit(benchmark::kMillisecond);
 

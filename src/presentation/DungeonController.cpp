@@ -55,15 +55,16 @@ DungeonUI& DungeonUI::Build(engine::Scene& scene, Contexts& contexts) {
     DungeonUI& ui = root.AddBehaviour<DungeonUI>();
     ui.saveFile = std::make_unique<SaveFile>(scene.world().dataFolder());
     ui.hudController = &GameHudController::Build(root, contexts);
-    // Items and upgrades show the content's icons; an icon the content lacks leaves its cell a
-    // plain frame. Dungeons have no pictures of their own yet.
+    // Items, upgrades and dungeons show the content's pictures; one the content lacks leaves its
+    // cell a plain frame.
     IconCatalogues& icons = IconCatalogues::Of(scene.world());
     ui.upgradeController = &GameUpgradeController::Build(root, &icons.upgradeIcons);
     ui.angelController = &GameAngelController::Build(root, &icons.upgradeIcons);
     ui.pauseController = &GamePauseController::Build(root, &icons.upgradeIcons);
     ui.revivePopup = &GameRevivePopup::Build(root, ui.saveFile.get(), &icons.itemIcons, &icons.itemTypeIcons);
     ui.endController = &GameEndController::Build(root, &icons.itemIcons, &icons.itemTypeIcons);
-    ui.unlockDungeonController = &GameUnlockDungeonController::Build(root, &icons.upgradeIcons, nullptr);
+    ui.unlockDungeonController =
+        &GameUnlockDungeonController::Build(root, &icons.upgradeIcons, &icons.dungeonIcons);
     return ui;
 }
 
@@ -114,9 +115,11 @@ void DungeonUI::OnLevelState(GlobalEntity&, LevelState value) {
             unlockDungeonController->Init(contexts);
             unlockDungeonController->Show();
             break;
-        case LevelState::NONE:
         case LevelState::START:
         case LevelState::BATTLE:
+            _warmUp.Warm(contexts, world());
+            break;
+        case LevelState::NONE:
         case LevelState::NEXT:
         case LevelState::END:
         case LevelState::POST_BATTLE:

@@ -11,6 +11,7 @@
 
 #include "ecs/state/GlobalListeners.h"
 #include "engine/scene/Behaviour.h"
+#include "presentation/FightWarmUp.h"
 #include "services/PrefabsAsset.h"
 #include "widgets/SceneController.h"
 
@@ -69,6 +70,7 @@ protected:
 
 private:
     Contexts* _contexts = nullptr;
+    FightWarmUp _warmUp;  // each room's fight loaded as the room is built
 };
 
 class DungeonController final : public SceneController {

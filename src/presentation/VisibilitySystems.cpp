@@ -61,12 +61,6 @@ engine::Templates& TemplatesOf(GlobalContext& global) {
     return global.game()->root->gameObject().world().templates();
 }
 
-/// The template a library record names when there is one of that name, else the bare one.
-std::string Named(GlobalContext& global, const LibString& prefab, std::string_view bare) {
-    if (prefab && global.hasGame() && TemplatesOf(global).Has(*prefab)) return *prefab;
-    return std::string(bare);
-}
-
 /// One of the pieces of the dungeon's room template, else the bare one.
 std::string Piece(GlobalContext& global, std::string Level::*piece, std::string_view bare) {
     if (global.hasLevelPrefab() && global.levelPrefab()->prefab != nullptr)
@@ -75,6 +69,11 @@ std::string Piece(GlobalContext& global, std::string Level::*piece, std::string_
 }
 
 }  // namespace
+
+std::string NamedTemplate(GlobalContext& global, const LibString& prefab, std::string_view bare) {
+    if (prefab && global.hasGame() && TemplatesOf(global).Has(*prefab)) return *prefab;
+    return std::string(bare);
+}
 
 VisibilitySystems::VisibilitySystems(Contexts& contexts, engine::Pool& pool) : Feature("Visibility Systems") {
     using namespace BattleTemplates;
@@ -104,18 +103,20 @@ VisibilitySystems::VisibilitySystems(Contexts& contexts, engine::Pool& pool) : F
         contexts, pool, [](const GameEntity& e) { return e.hasEnemy(); },
         [](const GameEntity& e) { return EnemyTemplateName(*e.enemy()->data.lib); }));
     kind([](const GameEntity& e) { return e.hasBullet(); },
-         [&global](const GameEntity& e) { return Named(global, e.bullet()->data.lib->prefab, BULLET); });
+         [&global](const GameEntity& e) {
+             return NamedTemplate(global, e.bullet()->data.lib->prefab, BULLET);
+         });
     kind([](const GameEntity& e) { return e.hasTutorialView(); },
          [&global](const GameEntity& e) {
-             return Named(global, TutorialTemplate(e.tutorialView()->value), TUTORIAL_MARK);
+             return NamedTemplate(global, TutorialTemplate(e.tutorialView()->value), TUTORIAL_MARK);
          });
     kind([](const GameEntity& e) { return e.hasDoor(); }, piece(&Level::doorPrefab, DOOR));
     kind([](const GameEntity& e) { return e.isTrap(); }, piece(&Level::trapPrefab, TRAP));
     kind([](const GameEntity& e) { return e.hasAim(); }, [](const GameEntity&) { return std::string(AIM); });
     kind([](const GameEntity& e) { return e.hasDrop(); },
-         [&global](const GameEntity& e) { return Named(global, e.drop()->data.lib->prefab, DROP); });
+         [&global](const GameEntity& e) { return NamedTemplate(global, e.drop()->data.lib->prefab, DROP); });
     kind([](const GameEntity& e) { return e.hasNpc(); },
-         [&global](const GameEntity& e) { return Named(global, e.npc()->data.lib->prefab, NPC); });
+         [&global](const GameEntity& e) { return NamedTemplate(global, e.npc()->data.lib->prefab, NPC); });
     kind([](const GameEntity& e) { return e.isGroundDecor(); },
          piece(&Level::groundDecorPrefab, GROUND_DECOR));
 }

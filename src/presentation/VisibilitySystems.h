@@ -8,10 +8,12 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "ecs/Contexts.h"
 #include "ecs/Feature.h"
 #include "engine/entities/ReactiveSystem.h"
+#include "library/LibraryRecord.h"
 
 namespace engine {
 class Pool;
@@ -40,6 +42,10 @@ private:
     FilterFunc _filter;
     PrefabFunc _prefab;
 };
+
+/// The template a library record's `prefab` names when there is one of that name, else the bare
+/// one: how shots, drops, characters and tutorial marks find their views.
+std::string NamedTemplate(GlobalContext& global, const LibString& prefab, std::string_view bare);
 
 class VisibilitySystems final : public Feature {
 public:

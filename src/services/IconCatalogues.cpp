@@ -14,6 +14,8 @@ void IconCatalogues::Fill(const engine::SpriteSheet& sheet, const std::vector<st
             catalogue = &talentIcons;
         else if (name.starts_with(UPGRADE_PREFIX))
             catalogue = &upgradeIcons;
+        else if (name.starts_with(DUNGEON_PREFIX))
+            catalogue = &dungeonIcons;
         const engine::UiSprite* sprite = sheet.Find(name);
         if (catalogue == nullptr || sprite == nullptr || sprite->sprite == nullptr) continue;
         catalogue->sprites.push_back(sprite->sprite);

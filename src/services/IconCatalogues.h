@@ -1,9 +1,9 @@
 #pragma once
 /// The content's icons as the screens look them up by hash, one set per world: item icons with
 /// the colour frames, the item-type icons, the talent icons, the upgrade icons with their frames,
-/// and every content sprite (dungeon pictures, offer icons) by the hash its record names it by.
-/// The shell fills them once the ui's sprite sheet is drawn; where nothing is drawn they stay empty
-/// and screens show plain stand-ins.
+/// the dungeons' pictures, and every content sprite (dungeon pictures, offer icons) by the hash its record
+/// names it by. The shell fills them once the ui's sprite sheet is drawn; where nothing is drawn they stay
+/// empty and screens show plain stand-ins.
 
 #include "engine/scene/World.h"
 #include "services/SpritesAsset.h"
@@ -24,6 +24,7 @@ public:
     static constexpr const char* ITEM_TYPE_PREFIX = "itype_";
     static constexpr const char* TALENT_PREFIX = "talent_";
     static constexpr const char* UPGRADE_PREFIX = "upgrade_";  // frames are "upgrade_frame_*"
+    static constexpr const char* DUNGEON_PREFIX = "dungeon_";
 
     explicit IconCatalogues(engine::World&) {}
     static IconCatalogues& Of(engine::World& world) { return world.Module<IconCatalogues>(); }
@@ -32,6 +33,7 @@ public:
     SpritesAsset itemTypeIcons;  // "itype_*"
     SpritesAsset talentIcons;    // "talent_*"
     SpritesAsset upgradeIcons;   // "upgrade_*" and "upgrade_frame_*"
+    SpritesAsset dungeonIcons;   // "dungeon_*": the dungeons' pictures
 
     /// Sorts the named sprites of the sheet into the catalogues by the prefixes of their names;
     /// names the sheet lacks, or of no catalogue, are left out.

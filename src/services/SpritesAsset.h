@@ -4,7 +4,6 @@
 
 #include "engine/render/Sprite.h"
 
-#include <string>
 #include <vector>
 
 struct SpritesAsset {
@@ -13,6 +12,4 @@ struct SpritesAsset {
 
     /// The sprite at the first index whose hash equals this one; null when none does.
     const engine::Sprite* GetSprite(int spriteHash) const;
-    /// The atlas's sprites of these names, in this order; a name the atlas lacks is skipped.
-    static SpritesAsset FromAtlas(const engine::SpriteAtlas& atlas, const std::vector<std::string>& names);
 };

@@ -72,7 +72,9 @@ bool LootItem::Take(engine::UiImage& image, engine::UiSprite& slot, const Sprite
                     int spriteHash) {
     const engine::Sprite* sprite = catalogue != nullptr ? catalogue->GetSprite(spriteHash) : nullptr;
     if (sprite == nullptr) {
-        ReportMissing(spriteHash);
+        // A catalogue without any sprite is a game that draws no pictures (headless); only a
+        // catalogue that has pictures but not this one points at a gap in the content.
+        if (catalogue != nullptr && !catalogue->sprites.empty()) ReportMissing(spriteHash);
         return false;
     }
     slot = {sprite, engine::Vec2(sprite->pixels), {}};

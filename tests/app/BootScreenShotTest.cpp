@@ -13,53 +13,31 @@
 #include "library/StringHash.h"
 #include "services/AdsManager.h"
 #include "services/IapManager.h"
+#include "support/HeadlessGame.h"
 #include "widgets/BootstrapUI.h"
 #include "widgets/RewardPopup.h"
 #include "widgets/TutorialUI.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace {
-
-constexpr float FRAME = Application::FRAME_SECONDS;
 
 struct Shape {
     const char* name;
     glm::ivec2 size;
 };
 
-class BootScreenShot : public ::testing::TestWithParam<Shape> {
+class BootScreenShot : public ::testing::TestWithParam<Shape>, public testing_support::HeadlessGame {
 protected:
-    BootScreenShot() {
-        std::random_device random;
-        data = std::filesystem::temp_directory_path() / ("cinderdeep-shots-" + std::to_string(random()));
-        std::filesystem::create_directories(data);
-    }
-    ~BootScreenShot() override {
-        app.reset();
-        std::filesystem::remove_all(data);
-    }
+    BootScreenShot() : HeadlessGame("cinderdeep-shots", CINDERDEEP_RESOURCES) {}
+    using HeadlessGame::Run;  // not the test's own
     void Start(bool cheats, const std::function<void(ProfileContext&)>& change = {}) {
-        app.reset();
-        Contexts::sharedInstance(std::make_unique<Contexts>());
-        ApplicationOptions options;
-        options.dataDir = data;
-        options.resources = CINDERDEEP_RESOURCES;
+        ApplicationOptions options = Options();
+        options.window = true;  // drawn off screen
         options.size = GetParam().size;
         options.cheats = cheats;
-        options.sound = false;
-        options.seed = 1;
-        options.clock = &clock;
-        app = std::make_unique<Application>(options);
+        Launch(options);
         if (change) change(Contexts::sharedInstance().profile());
-    }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / FRAME); ++i) {
-            clock.AdvanceSeconds(FRAME);
-            app->Frame(FRAME);
-        }
     }
     /// Saves the screen; every listed control must be reachable with its text.
     void Shot(const char* what, const std::vector<std::string>& texts) {
@@ -70,10 +48,6 @@ protected:
         for (const auto& control : engine::Controls::Reachable(app->world())) shown.push_back(control.text);
         EXPECT_EQ(shown, texts) << what;
     }
-
-    engine::ManualClock clock{*engine::ParseIsoTicks("2026-01-05T10:00:00")};
-    std::filesystem::path data;
-    std::unique_ptr<Application> app;
 };
 
 TEST_P(BootScreenShot, OverlaysAndPopups) {

@@ -3,6 +3,7 @@
 // popup is opened by its level state, as the run opens it, and must offer its keys with their texts.
 
 #include "app/Application.h"
+#include "app/DrawnGame.h"
 #include "battle/combat/DropExtensions.h"
 #include "ecs/Contexts.h"
 #include "ecs/battle/ActorComponents.h"
@@ -19,7 +20,6 @@
 #include "presentation/popups/GameRevivePopup.h"
 #include "presentation/popups/RunEndPopups.h"
 #include "presentation/popups/UpgradePopups.h"
-#include "support/Lessons.h"
 
 #include <gtest/gtest.h>
 
@@ -27,50 +27,16 @@
 
 namespace {
 
-constexpr float FRAME = Application::FRAME_SECONDS;
+constexpr float FRAME = testing_support::DrawnGame::FRAME;
 
 struct Shape {
     const char* name;
     glm::ivec2 size;
 };
 
-class DungeonScreenShot : public ::testing::TestWithParam<Shape> {
+class DungeonScreenShot : public ::testing::TestWithParam<Shape>, public testing_support::DrawnGame {
 protected:
-    DungeonScreenShot() {
-        std::random_device random;
-        data =
-            std::filesystem::temp_directory_path() / ("cinderdeep-dungeon-shots-" + std::to_string(random()));
-        std::filesystem::create_directories(data);
-        Contexts::sharedInstance(std::make_unique<Contexts>());
-        ApplicationOptions options;
-        options.dataDir = data;
-        options.resources = CINDERDEEP_RESOURCES;
-        options.size = GetParam().size;
-        options.sound = false;
-        options.seed = 1;
-        options.clock = &clock;
-        app = std::make_unique<Application>(options);
-        testing_support::SettleLessons(contexts());
-    }
-    ~DungeonScreenShot() override {
-        app.reset();
-        std::filesystem::remove_all(data);
-    }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / FRAME); ++i) {
-            clock.AdvanceSeconds(FRAME);
-            app->Frame(FRAME);
-        }
-    }
-    void Tap(std::string_view path) {
-        engine::Selectable* control = engine::Controls::Find(app->world(), path);
-        ASSERT_NE(control, nullptr) << path;
-        const engine::Vec2 at = control->gameObject().Get<engine::UiRect>()->ScreenCenter();
-        app->touches().Down(0, at);
-        Run(FRAME);
-        app->touches().Up(0, at);
-        Run(FRAME);
-    }
+    DungeonScreenShot() : DrawnGame("cinderdeep-dungeon-shots-", GetParam().size) {}
     /// Saves the screen; every listed control must be reachable, with its text.
     void Shot(const char* what, const std::vector<std::string>& texts) {
         std::string error;
@@ -82,52 +48,49 @@ protected:
         for (const std::string& text : texts)
             EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << what << ": " << text;
     }
-    Contexts& contexts() { return Contexts::sharedInstance(); }
     void State(LevelState state) { contexts().global().ReplaceLevelState(state); }
-
-    engine::ManualClock clock{*engine::ParseIsoTicks("2026-01-05T10:00:00")};
-    std::filesystem::path data;
-    std::unique_ptr<Application> app;
 };
 
 TEST_P(DungeonScreenShot, StartScreenHudAndRunPopups) {
-    Run(3.0f);
+    RunFor(3.0f);
     ASSERT_EQ(contexts().global().sceneState()->value, SceneState::START);
     Shot("start", {"Play"});
     Tap("Start/Play");
-    Run(3.0f);
+    RunFor(3.0f);
     ASSERT_EQ(contexts().global().sceneState()->value, SceneState::DUNGEON);
     engine::GameObject* screen = app->world().FindActiveObject("DungeonUI");
     ASSERT_NE(screen, nullptr);
     DungeonUI& ui = *screen->Get<DungeonUI>();
     contexts().progress().ReplaceGold(1234);
     contexts().progress().ReplaceUpgradeLevel(30, 3, 0);
-    Run(0.5f);
+    RunFor(0.5f);
     Shot("hud", {""});
 
     // A popup at a time, as its state opens it; each is then put away without its follow-up.
     auto open = [&](LevelState state, PopupController& popup, const char* what,
                     const std::vector<std::string>& texts) {
         State(state);
-        Run(0.8f);
+        RunFor(0.8f);
         Shot(what, texts);
         popup.gameObject().SetActive(false);
         State(LevelState::BATTLE);
-        Run(0.1f);
+        RunFor(0.1f);
     };
     State(LevelState::UPGRADE);
-    Run(0.8f);
+    RunFor(0.8f);
     Tap("Upgrade/Window/Choice1");
-    Run(0.2f);
+    RunFor(0.2f);
     Shot("upgrade", {"Take"});
     ui.upgradeController->gameObject().SetActive(false);
     State(LevelState::BATTLE);
-    Run(0.1f);
+    RunFor(0.1f);
     open(LevelState::ANGEL, *ui.angelController, "angel", {});
     open(LevelState::PAUSE, *ui.pauseController, "pause", {"Continue"});
 
+    // With nothing left lying in the room the window holds no empty band where the loot would be.
+    open(LevelState::REVIVE, *ui.revivePopup, "revive-nothing", {"Watch a video", "Give up"});
     State(LevelState::PAUSE);  // the game stands still, so the drops stay where they fell
-    Run(1.0f);
+    RunFor(1.0f);
     ui.pauseController->gameObject().SetActive(false);
     // Loot still lying in the room, for the revive popup to show.
     const LibraryData& library = *contexts().global().library()->library;

@@ -7,63 +7,31 @@
 #include "ecs/state/GlobalComponents.h"
 #include "ecs/state/ProfileComponents.h"
 #include "engine/core/Files.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
-#include "engine/ui/Controls.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/UiRect.h"
+#include "engine/core/Resources.h"
 #include "library/LibraryData.h"
 #include "library/LibraryManager.h"
 #include "library/SystemLanguage.h"
 #include "support/Headless.h"
+#include "support/HeadlessGame.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <random>
 
 namespace {
 
-constexpr float FRAME = Application::FRAME_SECONDS;
-
-class StartupTest : public ::testing::Test {
+class StartupTest : public ::testing::Test, public testing_support::HeadlessGame {
 protected:
-    StartupTest() {
-        std::random_device random;
-        data = std::filesystem::temp_directory_path() / ("cinderdeep-startup-" + std::to_string(random()));
-        std::filesystem::create_directories(data);
-    }
-    ~StartupTest() override {
-        app.reset();
-        std::filesystem::remove_all(data);
-    }
+    StartupTest() : HeadlessGame("cinderdeep-startup", CINDERDEEP_RESOURCES) {}
+    using HeadlessGame::Run;  // not the test's own
 
-    ApplicationOptions Options() {
-        return testing_support::HeadlessOptions(data, CINDERDEEP_RESOURCES, clock);
-    }
     /// A new program on the same data folder; `change` runs after the creation step, before the
     /// start-up routine's later steps.
     void Start(const std::function<void(ProfileContext&)>& change = {}) {
-        app.reset();
-        app = testing_support::StartHeadless(Options());
+        Launch(Options());
         if (change) change(contexts().profile());
-    }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / FRAME); ++i) {
-            clock.AdvanceSeconds(FRAME);
-            app->Frame(FRAME);
-        }
-    }
-    void Tap(const char* path) {
-        engine::Selectable* control = engine::Controls::Find(app->world(), path);
-        ASSERT_NE(control, nullptr) << path;
-        engine::Vec2 at = control->gameObject().Get<engine::UiRect>()->ScreenCenter();
-        app->touches().Down(0, at);
-        Run(FRAME);
-        app->touches().Up(0, at);
-        Run(FRAME);
     }
     Contexts& contexts() { return Contexts::sharedInstance(); }
     SceneState scene() { return contexts().global().sceneState()->value; }
@@ -86,10 +54,6 @@ protected:
         }
         return names;
     }
-
-    engine::ManualClock clock{*engine::ParseIsoTicks("2026-01-05T10:00:00")};
-    std::filesystem::path data;
-    std::unique_ptr<Application> app;
 };
 
 using Names = std::vector<std::string>;

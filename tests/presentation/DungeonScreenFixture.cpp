@@ -13,10 +13,8 @@
 #include "presentation/DungeonController.h"
 #include "profile/save/SaveExtensions.h"
 #include "profile/save/SaveFile.h"
+#include "support/ScratchFolder.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cmath>
 
 namespace dungeon_testing {
@@ -29,15 +27,6 @@ constexpr std::size_t MAX_RECORDS = 32;  // records are borrowed by pointer
 Contexts& FreshContexts() {
     Contexts::sharedInstance(std::make_unique<Contexts>());
     return Contexts::sharedInstance();
-}
-
-std::filesystem::path FreshFolder() {
-    static std::atomic<int> made{0};
-    auto path = std::filesystem::temp_directory_path() /
-                ("cinderdeep-dungeon-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    return path;
 }
 
 std::shared_ptr<const LibLocalization> Strings() {
@@ -58,7 +47,8 @@ std::shared_ptr<const LibLocalization> Strings() {
 
 }  // namespace
 
-DungeonScreenTest::DungeonScreenTest() : folder(FreshFolder()), contexts(FreshContexts()) {
+DungeonScreenTest::DungeonScreenTest()
+    : folder(testing_support::MakeScratchFolder("cinderdeep-dungeon")), contexts(FreshContexts()) {
     library->upgrades->reserve(MAX_RECORDS);
     library->items->reserve(MAX_RECORDS);
     library->globals.emplace();

@@ -28,8 +28,10 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -331,12 +333,60 @@ TEST_P(RoomLookShotTest, EveryPieceOfTheRoomStandsWhereItIsAndTheScreenIsFilled)
     Save(Draw(), Name("-open"));
 }
 
-/// The heaviest room the game plays: the hero among nine enemies of every kind with the boss,
-/// 500 enemy shots of every kind, 30 thrown weapons and a floor of drops over a room of every
-/// piece, all drawn in a handful of instanced and batched calls.
-class HeavyRoomDrawTest : public RoomLookShotTest {};
+/// The heaviest room the game plays: the hero among nine enemies of the dungeon's kinds with its
+/// biggest boss, 500 enemy shots of three of its kinds, 30 thrown weapons and a floor of drops
+/// over a room of every piece, all drawn in a handful of instanced and batched calls.
+class HeavyRoomDrawTest : public RoomLookShotTest {
+protected:
+    /// The models of one dungeon's fight: four common enemies (the second flies), its biggest
+    /// boss and three of its shots.
+    struct Kit {
+        const char* look;
+        std::array<const char*, 4> enemies;
+        const char* boss;
+        float bossSize;
+        std::array<const char*, 3> shots;
+    };
+    static constexpr Kit KITS[] = {
+        {"Crypt",
+         {"Slime", "Bat", "Spitter", "BoneMage"},
+         "BoneLord",
+         2.2f,
+         {"BulletSpit", "BulletBone", "BulletPuddle"}},
+        {"EmberHalls",
+         {"MagmaSlug", "FireImp", "CinderTotem", "AshHound"},
+         "CinderWitch",
+         1.8f,
+         {"BulletEmber", "BulletLavaPool", "BulletFlameRing"}},
+        {"FrostHollows",
+         {"FrostMite", "FrostWisp", "FrostArcher", "FrostSeer"},
+         "FrostGolem",
+         2.2f,
+         {"BulletFrostIcicle", "BulletFrostShard", "BulletFrostHail"}},
+        {"DrownedTemple",
+         {"DrownedCrab", "DrownedWraith", "DrownedCaller", "DrownedAcolyte"},
+         "DrownedMaw",
+         2.4f,
+         {"BulletDrownedBrine", "BulletDrownedFlame", "BulletDrownedWhirl"}},
+    };
+
+    void DressFor(std::string_view look) {
+        for (const Kit& kit : KITS) {
+            if (kit.look != look) continue;
+            LibEnemy* common[] = {&slime, &bat, &spitter, &mage};
+            for (std::size_t i = 0; i < 4; ++i) common[i]->prefab = kit.enemies[i];
+            lord.prefab = kit.boss;
+            lord.size = kit.bossSize;
+            LibBullet* shots[] = {&spit, &bone, &puddle};
+            for (std::size_t i = 0; i < 3; ++i) shots[i]->prefab = kit.shots[i];
+            return;
+        }
+        ADD_FAILURE() << "no fight kit for " << look;
+    }
+};
 
 TEST_P(HeavyRoomDrawTest, FiveHundredShotsAndThirtyWeaponsDrawInAtMostEightyCalls) {
+    DressFor(GetParam().look);
     BuildRoom();
     Actors();
     const LibBullet* kinds[] = {&spit, &bone, &puddle};
@@ -370,8 +420,13 @@ TEST_P(HeavyRoomDrawTest, FiveHundredShotsAndThirtyWeaponsDrawInAtMostEightyCall
     EXPECT_LE(calls, 80);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heavy, HeavyRoomDrawTest, ::testing::Values(Shape{"Crypt", {540, 960}}),
-                         [](const ::testing::TestParamInfo<Shape>&) { return std::string("Crypt_540x960"); });
+INSTANTIATE_TEST_SUITE_P(Heavy, HeavyRoomDrawTest,
+                         ::testing::Values(Shape{"Crypt", {540, 960}}, Shape{"EmberHalls", {540, 960}},
+                                           Shape{"FrostHollows", {540, 960}},
+                                           Shape{"DrownedTemple", {540, 960}}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             return std::string(info.param.look) + "_540x960";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Looks, RoomLookShotTest,
                          ::testing::Values(Shape{"Crypt", {540, 960}}, Shape{"Crypt", {540, 1170}},

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "library/StringHash.h"
 #include "presentation/DungeonController.h"
 #include "presentation/popups/GameRevivePopup.h"
@@ -212,7 +213,7 @@ TEST_F(DungeonScreenTest, GivingUpOrTappingBesideTheWindowEndsTheRun) {
     }
 }
 
-TEST_F(DungeonScreenTest, TheRevivePopupShowsTheLootStillInTheRoom) {
+TEST_F(DungeonScreenTest, TheRevivePopupShowsTheLootStillInTheRoomInAWindowJustTallEnough) {
     LibDrop gold;
     gold.type = DropType::GOLD;
     LibDrop heart;
@@ -224,35 +225,53 @@ TEST_F(DungeonScreenTest, TheRevivePopupShowsTheLootStillInTheRoom) {
     auto drop = [&](const LibDrop& lib, int amount, const LibItem* what) {
         contexts.game().CreateEntity().AddDrop(DropData{.lib = &lib, .gold = amount, .litem = what});
     };
+    auto clear = [&] {
+        for (GameEntity& entity : contexts.game().GetGroup(GameMatcher::Drop()).Snapshot()) entity.Destroy();
+    };
     Screen();
     GameRevivePopup& popup = *ui->revivePopup;
     auto open = [&] {
         popup.Init(contexts);
         Frame();  // the old cells go at the end of the frame
+        return popup.windowTransform->gameObject().Get<engine::UiRect>()->sizeDelta.y;
     };
 
     drop(heart, 0, nullptr);
-    open();
+    const float bare = open();
     EXPECT_FALSE(popup.saveLootContainer->activeSelf());  // hearts are not loot
 
     drop(gold, 7, nullptr);
     drop(gold, 5, nullptr);
-    open();
+    const float goldOnly = open();
     EXPECT_TRUE(popup.saveLootContainer->activeSelf());
     EXPECT_TRUE(popup.goldContainer->activeSelf());
     EXPECT_EQ(popup.goldText->text, "12");
     EXPECT_FALSE(popup.lootGrid->activeSelf());
 
-    for (GameEntity& entity : contexts.game().GetGroup(GameMatcher::Drop()).Snapshot()) entity.Destroy();
+    clear();
     drop(item, 0, &scroll);
     drop(item, 0, &sword);
     drop(item, 0, &scroll);
     drop(item, 0, &sword);
     drop(item, 0, &sword);
-    open();
+    const float itemsOnly = open();
     EXPECT_FALSE(popup.goldContainer->activeSelf());
     EXPECT_TRUE(popup.lootGrid->activeSelf());
     EXPECT_EQ(Cells(*popup.lootGrid), (std::vector<std::string>{"10 x1", "10 x1", "10 x1", "20 x2"}));
+
+    // The window grows only by the lines it shows: no empty band stands where nothing is.
+    drop(gold, 3, nullptr);
+    const float both = open();
+    EXPECT_LT(bare, goldOnly);
+    EXPECT_LT(goldOnly, itemsOnly);
+    EXPECT_LT(itemsOnly, both);
+    // Pieces beyond two full rows make the cells smaller, not the window taller.
+    for (int i = 0; i < 4; ++i) drop(item, 0, &sword);
+    const float twoRows = open();
+    EXPECT_GT(twoRows, both);
+    for (int i = 0; i < 5; ++i) drop(item, 0, &sword);
+    EXPECT_LE(open(), twoRows);
+    EXPECT_EQ(popup.lootGrid->childCount(), 13u);
 }
 
 // ---- End of the run and the dungeon it opens ----------------------------------------------------
@@ -268,10 +287,13 @@ TEST_F(DungeonScreenTest, TheEndPopupShowsTheFloorGoldAndEveryPieceFound) {
     EXPECT_EQ(end.stageText->text, "0");  // the first floor
     EXPECT_EQ(end.goldText->text, "31");
     EXPECT_FALSE(end.lootGrid->activeSelf());
+    auto height = [&] { return end.windowTransform->gameObject().Get<engine::UiRect>()->sizeDelta.y; };
+    const float bare = height();
 
     contexts.progress().dropStat()->drop = {{&scroll, 3}, {&ring, 2}};
     SetState(LevelState::WIN);
     Run(FADE);
+    EXPECT_GT(height(), bare) << "the window grows by the row of loot, and only then";
     EXPECT_EQ(end.titleText->hash, StringHash("str_win_title"));
     EXPECT_EQ(Cells(*end.lootGrid), (std::vector<std::string>{"30 x1", "30 x1", "20 x3"}));
     Tap("End/Window/Ok");
@@ -279,7 +301,14 @@ TEST_F(DungeonScreenTest, TheEndPopupShowsTheFloorGoldAndEveryPieceFound) {
     EXPECT_EQ(state(), LevelState::END);
 }
 
-TEST_F(DungeonScreenTest, TheNewDungeonListsTheUpgradesItAddsInLibraryOrderUpToTheLimit) {
+TEST_F(DungeonScreenTest, TheNewDungeonShowsItsPictureAndTheUpgradesItAddsInLibraryOrderUpToTheLimit) {
+    // The dungeon that opens is the group's next one, after the furthest reached (the first).
+    LibDungeon& next = library->dungeons->emplace_back(std::in_place).value();
+    next.id = 7;
+    next.image = StringHash("dungeon_next");
+    Coef(ABCoefType::DUNGEONS, 7.0f);
+    engine::Sprite picture;
+    const SpritesAsset pictures{{&picture}, {next.image}};
     contexts.progress().dungeonProgress()->upgradesPool.clear();
     for (int id = 1; id <= 9; ++id) AddUpgrade(id, UpgradeSourceType::DUNGEON, 2);
     AddUpgrade(10, UpgradeSourceType::DUNGEON, 3);  // a later dungeon's
@@ -290,6 +319,11 @@ TEST_F(DungeonScreenTest, TheNewDungeonListsTheUpgradesItAddsInLibraryOrderUpToT
     SetState(LevelState::UNLOCK_DUNGEON);
     Screen();
     GameUnlockDungeonController& unlock = *ui->unlockDungeonController;
+    EXPECT_EQ(unlock.dungeonImage->sprite, nullptr) << "no catalogue: the plain stand-in";
+    unlock.dungeonIcons = &pictures;
+    unlock.Init(contexts);
+    ASSERT_NE(unlock.dungeonImage->sprite, nullptr);
+    EXPECT_EQ(unlock.dungeonImage->sprite->sprite, &picture);
     auto listed = [&] {
         Frame();
         std::vector<int> ids;

@@ -1,8 +1,9 @@
 #include "ProfileFixture.h"
 
+#include "support/ScratchFolder.h"
+
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -160,9 +161,7 @@ std::string Bytes(std::string_view hex) {
 }
 
 ProfileTest::ProfileTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "cinderdeep-profile-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    folder = pattern;
+    folder = testing_support::MakeScratchFolder("cinderdeep-profile");
     saveFile = std::make_unique<SaveFile>(folder);
     _previousSink =
         engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });

@@ -1,5 +1,6 @@
 #include "reliability/Harness.h"
 
+#include "engine/platform/Platform.h"
 #include "playtest/Driver.h"
 #include "support/Headless.h"
 
@@ -61,10 +62,21 @@ std::filesystem::path ResourceFolder() {
     return folder != nullptr ? std::filesystem::path(folder) : std::filesystem::path(CINDERDEEP_RESOURCES);
 }
 
-int Cases(int base) {
+namespace {
+
+int Scale() {
     const char* scale = std::getenv("RELIABILITY_SCALE");
-    const int factor = scale != nullptr ? std::max(1, std::atoi(scale)) : 1;
-    return base * factor;
+    return scale != nullptr ? std::max(1, std::atoi(scale)) : 1;
+}
+
+}  // namespace
+
+int Cases(int base) {
+    return base * Scale();
+}
+
+bool LongForm() {
+    return Scale() > 1;
 }
 
 Folder::Folder(const std::string& name) {
@@ -85,9 +97,12 @@ struct Game::Drive {
     Driver driver;
 };
 
-Game::Game(const std::filesystem::path& data, const std::filesystem::path& resources, std::uint64_t seed)
-    : _clock(*engine::ParseIsoTicks(NOW)) {
-    _app = testing_support::StartHeadless(testing_support::HeadlessOptions(data, resources, _clock, seed));
+Game::Game(const std::filesystem::path& data, const std::filesystem::path& resources, std::uint64_t seed,
+           bool cheats)
+    : _clock(*engine::ParseIsoTicks(NOW)), _start(_clock.Now()) {
+    ApplicationOptions options = testing_support::HeadlessOptions(data, resources, _clock, seed);
+    options.cheats = cheats;
+    _app = testing_support::StartHeadless(options);
     _drive = std::make_unique<Drive>(*_app, _clock, seed, _out);
 }
 
@@ -107,6 +122,18 @@ bool Game::Play(const std::string& line, std::string* failure) {
         if (failure != nullptr) *failure = error.what();
         return false;
     }
+}
+
+void Game::PlayBot(float seconds, const std::function<bool()>& stop) {
+    _drive->driver.Bot(seconds, stop);
+}
+
+bool Game::ended() {
+    return _app->platform().quitRequested();
+}
+
+double Game::seconds() const {
+    return static_cast<double>(_clock.Now() - _start) / static_cast<double>(engine::TICKS_PER_SECOND);
 }
 
 std::string MutateBytes(std::string bytes, std::mt19937_64& random, std::string* what) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -21,6 +22,8 @@ std::filesystem::path ResourceFolder();
 
 /// How many cases an attempt tries: `base` times RELIABILITY_SCALE (1 when unset).
 int Cases(int base);
+/// RELIABILITY_SCALE is above 1: the long form of an attempt.
+bool LongForm();
 
 /// A folder of its own under the temporary one, removed with the object.
 class Folder final {
@@ -38,17 +41,25 @@ private:
 /// The real game on a data folder, started as the driver starts it; `play` runs driver commands.
 class Game final {
 public:
-    Game(const std::filesystem::path& data, const std::filesystem::path& resources, std::uint64_t seed);
+    Game(const std::filesystem::path& data, const std::filesystem::path& resources, std::uint64_t seed,
+         bool cheats = false);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     /// Runs one driver command line, such as "bot 20"; false (with the reason) when it failed.
     bool Play(const std::string& line, std::string* failure = nullptr);
+    /// The bot for at most `seconds`, stopping early in the first frame after which `stop` holds.
+    void PlayBot(float seconds, const std::function<bool()>& stop);
+    /// The game has asked to end, as the cheats' reset does: a real program would be gone.
+    bool ended();
+    /// Seconds of the local clock since the start, skips included.
+    double seconds() const;
     Application& app() { return *_app; }
 
 private:
     engine::ManualClock _clock;
+    engine::Ticks _start;
     std::unique_ptr<Application> _app;
     std::ostringstream _out;
     struct Drive;

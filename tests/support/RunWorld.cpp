@@ -1,13 +1,12 @@
 #include "support/RunWorld.h"
 
-#include <unistd.h>
-
 #include "ecs/battle/InputComponents.h"
 #include "ecs/state/ProfileComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "presentation/views/BattleTemplates.h"
 #include "profile/save/SaveExtensions.h"
+#include "support/ScratchFolder.h"
 
 namespace testing_support {
 
@@ -15,19 +14,10 @@ namespace {
 
 constexpr std::size_t MAX_RECORDS = 16;  // rooms and dungeons are borrowed by pointer
 
-std::filesystem::path FreshFolder() {
-    static int made = 0;
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("cinderdeep-run-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 }  // namespace
 
 RunWorld::RunWorld(std::uint64_t seed)
-    : folder(FreshFolder()),
+    : folder(MakeScratchFolder("cinderdeep-run")),
       random(seed),
       world({.clock = clock, .random = random, .resources = nullptr, .dataFolder = folder}) {
     host = &world.LoadBootScene("Boot").CreateRoot("Bootstrap").AddBehaviour<Host>();

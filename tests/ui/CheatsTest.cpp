@@ -78,15 +78,7 @@ TEST_F(CheatsTest, ResetProgressQuitsAndTheNextStartIsANewPlayers) {
     Cheat(3);
     Cheat(1);
     EXPECT_TRUE(app->platform().quitRequested());
-    app.reset();
-    Contexts::sharedInstance(std::make_unique<Contexts>());
-    ApplicationOptions options;
-    options.dataDir = data;
-    options.resources = CINDERDEEP_RESOURCES;
-    options.window = false;
-    options.sound = false;
-    options.clock = &clock;
-    app = std::make_unique<Application>(options);
+    Launch(Options());
     Run(3.0f);
     EXPECT_TRUE(profile().tutorial()->firstStart);
     EXPECT_EQ(gold(), global().library()->library->globals->startGold);

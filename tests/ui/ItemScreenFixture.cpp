@@ -7,10 +7,10 @@
 #include "library/LocalizationRecords.h"
 #include "library/StringHash.h"
 #include "profile/save/SaveFile.h"
+#include "support/ScratchFolder.h"
 #include "widgets/TransformExtensions.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace menu_testing {
 namespace {
@@ -33,10 +33,7 @@ std::shared_ptr<const LibLocalization> Texts() {
 }  // namespace
 
 ItemScreenTest::ItemScreenTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "cinderdeep-menu-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    folder = pattern;
-
+    folder = testing_support::MakeScratchFolder("cinderdeep-menu");
     library->globals->equipmentRunUnlock = 1;
     library->globals->talentsRunUnlock = 2;
     library->player->attack = 10;

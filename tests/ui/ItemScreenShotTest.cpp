@@ -17,6 +17,7 @@
 #include "library/LibraryData.h"
 #include "profile/items/ItemExtensions.h"
 #include "profile/items/ProfileExtensions.h"
+#include "support/HeadlessGame.h"
 #include "support/Lessons.h"
 #include "ui/equipment/EquipmentMenuUI.h"
 #include "ui/items/BagItem.h"
@@ -29,11 +30,9 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <random>
 
 namespace {
 
-constexpr float FRAME = Application::FRAME_SECONDS;
 constexpr float THUMB = 96.0f;  // canvas units a fingertip covers on a phone
 
 struct Shape {
@@ -41,21 +40,13 @@ struct Shape {
     glm::ivec2 size;
 };
 
-class MenuScreenShot : public ::testing::TestWithParam<Shape> {
+class MenuScreenShot : public ::testing::TestWithParam<Shape>, public testing_support::HeadlessGame {
 protected:
-    MenuScreenShot() {
-        std::random_device random;
-        data = std::filesystem::temp_directory_path() / ("cinderdeep-menu-shots-" + std::to_string(random()));
-        std::filesystem::create_directories(data);
-        Contexts::sharedInstance(std::make_unique<Contexts>());
-        ApplicationOptions options;
-        options.dataDir = data;
-        options.resources = CINDERDEEP_RESOURCES;
+    MenuScreenShot() : HeadlessGame("cinderdeep-menu-shots", CINDERDEEP_RESOURCES) {
+        ApplicationOptions options = Options();
+        options.window = true;  // drawn off screen
         options.size = GetParam().size;
-        options.sound = false;
-        options.seed = 1;
-        options.clock = &clock;
-        app = std::make_unique<Application>(options);
+        Launch(options);
         ProfileContext& profile = Contexts::sharedInstance().profile();
         profile.tutorial()->firstStart = false;
         profile.dungeons()->runs = 5;
@@ -74,16 +65,7 @@ protected:
         menu->OnMenuChange(tab, false);
         Run(0.1f);
     }
-    ~MenuScreenShot() override {
-        app.reset();
-        std::filesystem::remove_all(data);
-    }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / FRAME); ++i) {
-            clock.AdvanceSeconds(FRAME);
-            app->Frame(FRAME);
-        }
-    }
+    using HeadlessGame::Run;  // not the test's own
     Contexts& contexts() { return Contexts::sharedInstance(); }
     /// Every item of the library, each kind in every colour and three times over, and plenty to
     /// spend: the fullest bag a tester's cheats make.
@@ -121,9 +103,6 @@ protected:
     }
     BagItem& BagCell(std::size_t index) { return *equipment->bagItems().at(index); }
 
-    engine::ManualClock clock{*engine::ParseIsoTicks("2026-01-05T10:00:00")};
-    std::filesystem::path data;
-    std::unique_ptr<Application> app;
     MainMenuUI* menu = nullptr;
     EquipmentMenuUI* equipment = nullptr;
     TalentsMenuUI* talents = nullptr;

@@ -13,32 +13,14 @@
 #include "ui/menu/MainMenuController.h"
 #include "widgets/TransformExtensions.h"
 
-#include <random>
-
-MenuFixture::MenuFixture() {
-    std::random_device random;
-    data = std::filesystem::temp_directory_path() / ("cinderdeep-menu-" + std::to_string(random()));
-    std::filesystem::create_directories(data);
-}
-
-MenuFixture::~MenuFixture() {
-    app.reset();
-    std::filesystem::remove_all(data);
-}
+MenuFixture::MenuFixture() : HeadlessGame("cinderdeep-menu", CINDERDEEP_RESOURCES) {}
 
 void MenuFixture::Start(const std::function<void(ProfileContext&)>& change, bool cheats) {
-    app.reset();
-    Contexts::sharedInstance(std::make_unique<Contexts>());
-    ApplicationOptions options;
-    options.dataDir = data;
-    options.resources = CINDERDEEP_RESOURCES;
+    ApplicationOptions options = Options();
     options.window = draws;
     options.size = screen;
-    options.sound = false;
-    options.seed = 1;
-    options.clock = &clock;
     options.cheats = cheats;
-    app = std::make_unique<Application>(options);
+    Launch(options);
     profile().tutorial()->firstStart = false;
     if (settleTutorialReward) profile().tutorial()->reward = true;
     if (settleTutorials) {
@@ -57,26 +39,8 @@ void MenuFixture::Start(const std::function<void(ProfileContext&)>& change, bool
     Run(1.0f);  // the loading overlay uncovers the menu
 }
 
-void MenuFixture::Run(float seconds) {
-    const int frames = std::max(1, static_cast<int>(std::lround(seconds / FRAME)));
-    for (int i = 0; i < frames; ++i) {
-        clock.AdvanceSeconds(FRAME);
-        app->Frame(FRAME);
-    }
-}
-
 engine::Selectable* MenuFixture::Control(std::string_view path) {
     return engine::Controls::Find(app->world(), path);
-}
-
-void MenuFixture::Tap(std::string_view path) {
-    engine::Selectable* control = Control(path);
-    ASSERT_NE(control, nullptr) << path;
-    const engine::Vec2 at = control->gameObject().Get<engine::UiRect>()->ScreenCenter();
-    app->touches().Down(0, at);
-    Run(FRAME);
-    app->touches().Up(0, at);
-    Run(FRAME);
 }
 
 void MenuFixture::TapTwice(std::string_view path) {

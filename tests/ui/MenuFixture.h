@@ -8,6 +8,7 @@
 #include "ecs/state/GlobalComponents.h"
 #include "ecs/state/ProfileComponents.h"
 #include "engine/core/Clock.h"
+#include "support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 
@@ -23,19 +24,13 @@ class Label;
 class Selectable;
 }  // namespace engine
 
-class MenuFixture {
+class MenuFixture : public testing_support::HeadlessGame {
 public:
-    static constexpr float FRAME = Application::FRAME_SECONDS;
-
     MenuFixture();
-    ~MenuFixture();
 
     /// A new program on the same data folder, past its first start, opened on the main menu;
     /// `change` edits the profile as loaded, before the menu opens.
     void Start(const std::function<void(ProfileContext&)>& change = {}, bool cheats = false);
-    void Run(float seconds);
-    /// A finger down and up on the middle of the control; fails when no active control has the path.
-    void Tap(std::string_view path);
     /// Two fingers down on the control in one frame, then both up in the next.
     void TapTwice(std::string_view path);
 
@@ -65,9 +60,6 @@ public:
     bool settleTutorialReward = true;
     /// Start marks every tutorial done, so that no highlight takes the touches meant for the menu.
     bool settleTutorials = true;
-    engine::ManualClock clock{*engine::ParseIsoTicks("2026-01-05T10:00:00")};
-    std::filesystem::path data;
-    std::unique_ptr<Application> app;
 };
 
 class MenuTest : public MenuFixture, public ::testing::Test {

@@ -187,7 +187,7 @@ void Driver::Monkey(float seconds) {
     const int pause = static_cast<int>(std::lround(MONKEY_PAUSE / FRAME));
     int left = static_cast<int>(std::lround(seconds / FRAME));
     engine::TouchQueue& touches = _app.touches();
-    while (left > 0) {
+    while (left > 0 && !Ended()) {
         engine::Vec2 at = point();
         switch (_random.Range(0, 5)) {
             case 0:  // a tap
@@ -233,14 +233,18 @@ void Driver::Monkey(float seconds) {
     _down = false;
 }
 
-void Driver::Bot(float seconds) {
+bool Driver::Ended() const {
+    return _app.platform().quitRequested();
+}
+
+void Driver::Bot(float seconds, const std::function<bool()>& stop) {
     bot::Eyes eyes;
     bot::Memory memory;
     engine::TouchQueue& touches = _app.touches();
     if (_down) touches.Up(FINGER, _finger);  // the bot's finger starts lifted
     _down = false;
     const int limit = static_cast<int>(std::lround(seconds / FRAME));
-    for (int frame = 0; frame < limit; ++frame) {
+    for (int frame = 0; frame < limit && !Ended(); ++frame) {
         const bot::Sight sight = eyes.Look(Contexts::sharedInstance(), _app.world());
         const bot::Action action = bot::Decide(sight, memory);
         switch (action.kind) {
@@ -271,6 +275,7 @@ void Driver::Bot(float seconds) {
                 break;
         }
         Frames(1);
+        if (stop && stop()) break;
     }
     if (_down) touches.Up(FINGER, _finger);
     _down = false;

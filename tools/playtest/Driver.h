@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 
+#include <functional>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -34,12 +35,16 @@ public:
     void Frames(int count);
     void Seconds(float seconds);
 
+    /// Plays until the run it took part in has ended and the main menu shows, or the time is up,
+    /// or, when given, `stop` holds after a frame.
+    void Bot(float seconds, const std::function<bool()>& stop = {});
+
 private:
     void Until(const std::string& key, const std::string& value, float seconds);
     void Tap(const std::string& path);
     void Monkey(float seconds);
-    /// Plays until the run it took part in has ended and the main menu shows, or the time is up.
-    void Bot(float seconds);
+    /// The game has asked to end (the cheats' reset): nothing more is played.
+    bool Ended() const;
     void PrintState();
     void PrintControls();
 

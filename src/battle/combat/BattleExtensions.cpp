@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::string_view MISS_TEXT = "str_miss";
-constexpr std::string_view HEADSHOT_TEXT = "str_headshot";
 constexpr std::string_view HERO_HURT_SOUND = "PlayerDamage1";
 constexpr std::string_view MONSTER_HURT_SOUND = "MonsterDamage";
 constexpr std::string_view HEAL_SPARKLE = "PTKM3_Hit_Leaves_A_Air_2";
@@ -75,7 +73,7 @@ void ShowHit(GameContext& context, GameEntity& target, float amount, bool crit, 
              const CombatServices& services) {
     const glm::vec4 color = crit || head ? EffectRequests::RED : EffectRequests::WHITE;
     if (head) {
-        FloatingText(context, target, HEADSHOT_TEXT, color);
+        FloatingText(context, target, EffectRequests::HEADSHOT_TEXT, color);
     } else {
         EffectRequests::Request(context, EffectRequests::FLOATING_TEXT, target.position()->value,
                                 EffectRequests::FLOATING_TEXT_HEIGHT, color)
@@ -102,7 +100,7 @@ DamageResult BattleExtensions::Damage(GameContext& context, ProfileContext& prof
     if (target.hasPlayer()) target.AddInvulnerability(pse.invulnerabilityTimeStat()->current);
 
     if (IsEvade(pse, owner, target, services.random)) {
-        FloatingText(context, target, MISS_TEXT, EffectRequests::WHITE);
+        FloatingText(context, target, EffectRequests::MISS_TEXT, EffectRequests::WHITE);
         return {.hit = true, .damage = 0, .evade = true};
     }
     if (ShieldComponent* shield = target.shield(); shield != nullptr && shield->count > 0) {

@@ -3,6 +3,7 @@
 /// pooled effect, a floating number or text. Each is a new Game entity, served and destroyed by
 /// the effect system in the frame it is made.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ inline constexpr glm::vec4 GREEN{0, 1, 0, 1};
 inline constexpr std::string_view FLOATING_TEXT = "EffectText";
 /// The splash of a hit: a bullet on the hero, a weapon on an enemy, a trap, a bullet's end.
 inline constexpr std::string_view HIT_SPLASH = "PTKM4 Hit Paint A (Green)";
+/// The words floating texts show besides numbers: a missed hit and a headshot (text keys).
+inline constexpr std::string_view MISS_TEXT = "str_miss";
+inline constexpr std::string_view HEADSHOT_TEXT = "str_headshot";
+inline constexpr std::array<std::string_view, 2> FLOATING_WORDS{MISS_TEXT, HEADSHOT_TEXT};
 /// Height of a floating number above its entity, in world units.
 inline constexpr float FLOATING_TEXT_HEIGHT = 1;
 

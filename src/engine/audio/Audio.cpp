@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Loads.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -30,6 +31,7 @@ ClipId Audio::Clip(std::string_view name) {
         for (const char* extension : EXTENSIONS) {
             if (auto file = resources->Locate(std::string(FOLDER) + std::string(name) + extension)) {
                 clip = _output->Load(*file);
+                ++Loads::Counted().sounds;
                 break;
             }
         }

@@ -51,12 +51,6 @@ void AudioPlayer::FadeOut(float seconds) {
                              {.duration = seconds, .time = TimeMode::Real, .onComplete = [this] { Stop(); }});
 }
 
-void AudioPlayer::FadeIn(float seconds) {
-    alpha(0.0f);
-    if (!isPlaying()) Play();
-    Tweens::Of(world()).Fade(gameObject(), *this, 1.0f, {.duration = seconds, .time = TimeMode::Real});
-}
-
 void AudioPlayer::OnEnable() {
     if (playOnEnable) Play();
 }

@@ -34,8 +34,6 @@ public:
     void alpha(float value) override;
     /// Fades to silence over real seconds, then stops.
     void FadeOut(float seconds);
-    /// Starts from silence and fades up over real seconds.
-    void FadeIn(float seconds);
 
     /// The output's voice, 0 when none; for the audio module.
     VoiceId voice() const { return _voice; }

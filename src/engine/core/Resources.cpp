@@ -1,6 +1,7 @@
 #include "engine/core/Resources.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Loads.h"
 
 #include <algorithm>
 #include <system_error>
@@ -36,6 +37,7 @@ std::optional<std::string> Resources::Read(std::string_view name, std::string* e
         if (error) *error = "no resource " + std::string(name);
         return std::nullopt;
     }
+    ++Loads::Counted().files;
     return Files::ReadAll(*file, error);
 }
 

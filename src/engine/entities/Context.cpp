@@ -61,11 +61,6 @@ bool EarlierCreated(const Entity* entity, int creationIndex) {
 
 }  // namespace
 
-bool ContextBase::HasEntity(const Entity& entity) const {
-    auto at = std::lower_bound(_entities.begin(), _entities.end(), entity.creationIndex(), EarlierCreated);
-    return at != _entities.end() && *at == &entity;
-}
-
 void ContextBase::Destroy(Entity& entity) {
     for (int index = 0; index < totalComponents(); ++index)
         if (entity._components[index] != nullptr) entity.RemoveComponent(index);

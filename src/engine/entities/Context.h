@@ -65,7 +65,6 @@ public:
     /// The living entities, in creation order.
     std::span<Entity* const> entities() const { return _entities; }
     int count() const { return static_cast<int>(_entities.size()); }
-    bool HasEntity(const Entity& entity) const;
     void DestroyAllEntities();
     /// Destroys every entity and sets the creation index back to its start.
     void Reset();

@@ -49,7 +49,6 @@ public:
 
     const Matcher& matcher() const { return _matcher; }
     int count() const { return static_cast<int>(_entities.size()); }
-    bool ContainsEntity(const Entity& entity) const { return IsMember(entity); }
     /// None when empty, the one entity, or a failure when the group holds more than one.
     Entity* GetSingleAnyEntity() const;
     /// The live list, in creation order. Walking it while the context changes is a fault; walk a

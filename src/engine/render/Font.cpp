@@ -1,5 +1,6 @@
 #include "engine/render/Font.h"
 
+#include "engine/core/Loads.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -72,6 +73,7 @@ const Font::Glyph& Font::Find(char32_t character) {
     auto found = _glyphs.find(character);
     if (found != _glyphs.end()) return found->second;
     Glyph glyph;
+    ++Loads::Counted().glyphs;
     if (std::optional<GlyphBitmap> bitmap = _rasteriser->Rasterise(character)) {
         glyph.left = bitmap->left;
         glyph.top = bitmap->top;

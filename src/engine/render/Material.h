@@ -27,7 +27,6 @@ public:
 
     void SetFloat(std::string_view name, float value);
     void SetVector(std::string_view name, glm::vec4 value);
-    void SetColor(std::string_view name, Color value) { SetVector(name, value); }
     /// A null texture unsets the parameter, so the shader's default (or nothing) is bound.
     void SetTexture(std::string_view name, const Texture* texture);
 

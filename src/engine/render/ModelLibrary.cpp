@@ -1,5 +1,6 @@
 #include "engine/render/ModelLibrary.h"
 
+#include "engine/core/Loads.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderWorld.h"
 
@@ -46,8 +47,10 @@ const ModelClips& ModelLibrary::Clips(std::string_view name) {
 bool ModelLibrary::Build(std::string_view name, GameObject& root) {
     Entry& entry = Load(name);
     if (!entry.model) return Find(name) != nullptr;  // says which model is missing
-    if (!entry.meshes && _world.Module<RenderWorld>().graphics() != nullptr)
+    if (!entry.meshes && _world.Module<RenderWorld>().graphics() != nullptr) {
         entry.meshes = std::make_unique<ModelMeshes>(*entry.model);
+        ++Loads::Counted().meshes;
+    }
     BuildModel(*entry.model, entry.meshes.get(), root);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/Shader.h"
 
+#include "engine/core/Loads.h"
 #include "engine/render/ShaderSources.h"
 
 #include <stdexcept>
@@ -67,6 +68,7 @@ const Shader& ShaderLibrary::Add(std::string name, std::string_view vertexSource
                                  std::string_view fragmentSource, std::vector<Parameter> defaults) {
     auto shader =
         std::make_unique<Shader>(std::move(name), vertexSource, fragmentSource, std::move(defaults));
+    ++Loads::Counted().shaders;
     // A shader added again under a name replaces the older one for later lookups.
     _shaders.insert(_shaders.begin(), std::move(shader));
     return *_shaders.front();

@@ -49,10 +49,6 @@ void Behaviour::CancelInvoke(std::string_view name) {
     world().delayedCalls().Cancel(*this, name);
 }
 
-void Behaviour::CancelAllInvokes() {
-    world().delayedCalls().CancelAll(*this);
-}
-
 bool Behaviour::IsInvoking(std::string_view name) const {
     return world().delayedCalls().IsScheduled(*this, name);
 }

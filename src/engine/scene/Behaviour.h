@@ -57,7 +57,6 @@ public:
     /// DelayedCalls). The name stands for the method called, for CancelInvoke.
     void Invoke(std::string name, float seconds, std::function<void()> call, TimeMode time = TimeMode::Game);
     void CancelInvoke(std::string_view name);
-    void CancelAllInvokes();
     bool IsInvoking(std::string_view name) const;
 
 protected:

@@ -1,7 +1,11 @@
 #include "presentation/effects/EffectTemplates.h"
 
+#include "battle/combat/EffectRequests.h"
+#include "ecs/Contexts.h"
+#include "ecs/state/GlobalComponents.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Log.h"
+#include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffectFile.h"
@@ -14,6 +18,7 @@
 #include "engine/ui/Fonts.h"
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Ui.h"
+#include "library/LocalizationRecords.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/camera/FinalShader.h"
 #include "presentation/effects/Effect.h"
@@ -38,6 +43,7 @@ constexpr int TEXT_PIXELS = 64;  // the glyphs' size in their atlas, drawn small
 constexpr int TEXT_ORDER = 200;  // over every other quad of the room
 constexpr engine::Color TEXT_SHADOW{0.05f, 0.04f, 0.1f, 1.0f};
 constexpr engine::Vec3 SHADOW_OFFSET{0.05f, 0.0f, 0.06f};  // down and right, in the label's units
+constexpr std::string_view FLOATING_CHARACTERS = "0123456789+-.";
 
 // The ring's image: a band a third of its radius wide.
 constexpr int RING_PIXELS = 128;
@@ -132,6 +138,15 @@ void AddParticles(engine::GameObject& object, std::string_view effect) {
 
 void BuildText(engine::GameObject& root) {
     EffectArt& art = EffectArt::Of(root.world());
+    // What a fight floats, drawn into the atlas before any of it is shown.
+    if (engine::Font* font = art.Font()) {
+        font->Measure(FLOATING_CHARACTERS);
+        GlobalContext& global = Contexts::sharedInstance().global();
+        if (global.hasLocalization() && global.localization()->value) {
+            for (std::string_view key : EffectRequests::FLOATING_WORDS)
+                if (LibString word = global.localization()->value->GetString(key)) font->Measure(*word);
+        }
+    }
     auto& effect = root.AddBehaviour<EffectText>();
     engine::GameObject& label = root.CreateChild("Text");
     effect.text = &label.AddBehaviour<engine::TextRenderer>(art.Font(), "", TEXT_EM);

@@ -29,36 +29,51 @@
 
 namespace {
 
-constexpr engine::Vec2 WINDOW_SIZE{800.0f, 1240.0f};
+constexpr float WINDOW_WIDTH = 800.0f;
 constexpr float TIMER_TOP = 170.0f;
 constexpr float TIMER_SIZE = 190.0f;
 constexpr float LOOT_TOP = TIMER_TOP + TIMER_SIZE + 30.0f;
-constexpr float LOOT_HEIGHT = 330.0f;
-constexpr float LOOT_CELL = 120.0f;
 constexpr engine::Vec2 CHOICE_KEY{340.0f, Theme::BUTTON_HEIGHT};
 constexpr engine::Vec2 CLOSE_KEY{400.0f, Theme::BUTTON_HEIGHT};
 constexpr float KEY_GAP = 28.0f;
+// The keys at the window's foot, from its bottom edge to the top of the choice keys.
+constexpr float KEYS_HEIGHT = Theme::MARGIN + CLOSE_KEY.y + KEY_GAP + CHOICE_KEY.y;
+constexpr float BLOCK_GAP = 30.0f;  // between the loot block and the keys
+
+// The loot block, which takes only the height of what it shows: its caption, the gold line when
+// gold lies in the room, and as many rows of item cells as the items need, two at the most.
+constexpr float CAPTION_HEIGHT = 80.0f;
+constexpr float GOLD_HEIGHT = 64.0f;
+constexpr float LINE_GAP = 12.0f;
+constexpr float BLOCK_PADDING = 20.0f;  // below the last line
+constexpr float LOOT_CELL = 120.0f;
+constexpr int LOOT_ROWS = 2;
+constexpr float GRID_WIDTH = WINDOW_WIDTH - 4.0f * Theme::MARGIN;  // inside the band, inset again
+constexpr float HALF_GAP = 8.0f;  // between the coin and the amount, which meet in the middle
 
 /// The block of what lies in the room: its caption, the gold line and the item grid.
 void BuildLootBlock(GameRevivePopup& popup, engine::GameObject& window) {
-    engine::UiRect& block = Theme::TopBand(window, "SaveLoot", LOOT_TOP, LOOT_HEIGHT);
+    engine::UiRect& block = Theme::TopBand(window, "SaveLoot", LOOT_TOP, CAPTION_HEIGHT);
     popup.saveLootContainer = &block.gameObject();
     Theme::Picture(block.gameObject(), Theme::PANEL, engine::ColorFromHex(0xF3DDB0FF)).raycastTarget = false;
     KeyText(block.gameObject(), "Caption", 16.0f, 60.0f, Theme::SMALL_SIZE).TextString("str_save_loot");
 
-    engine::UiRect& gold = engine::CreateElement(block.gameObject(), "Gold");
-    gold.Place({0.5f, 0.0f}, {0.0f, 80.0f}, {260.0f, 64.0f});
+    engine::UiRect& gold = Theme::TopBand(block.gameObject(), "Gold", CAPTION_HEIGHT, GOLD_HEIGHT);
     popup.goldContainer = &gold.gameObject();
     engine::UiRect& coin = engine::CreateElement(gold.gameObject(), "Coin");
-    coin.Place({0.0f, 0.5f}, {0.0f, 0.0f}, engine::Vec2(HudArt::ICON_SIZE));
+    coin.Place({0.5f, 0.5f}, {-HALF_GAP, 0.0f}, engine::Vec2(HudArt::ICON_SIZE));
+    coin.pivot = {1.0f, 0.5f};
     Theme::Picture(coin.gameObject(), HudArt::COIN, Theme::WHITE).raycastTarget = false;
     engine::UiRect& amount = engine::CreateElement(gold.gameObject(), "Amount");
-    amount.Stretch(HudArt::ICON_SIZE + 12.0f, 0.0f, 0.0f, 0.0f);
+    amount.anchorMin = {0.5f, 0.0f};
+    amount.anchorMax = {1.0f, 1.0f};
+    amount.pivot = {0.0f, 0.5f};
+    amount.anchoredPosition = {HALF_GAP, 0.0f};
+    amount.sizeDelta = {-HALF_GAP, 0.0f};
     popup.goldText = &amount.gameObject().AddBehaviour<engine::Label>("", Theme::BODY_SIZE, Theme::INK);
     popup.goldText->align = engine::HorizontalAlign::Left;
 
     engine::UiRect& grid = engine::CreateElement(block.gameObject(), "Loot");
-    grid.Stretch(Theme::MARGIN, 156.0f, Theme::MARGIN, 16.0f);
     auto& layout = grid.gameObject().AddBehaviour<engine::GridLayout>();
     layout.cellSize = engine::Vec2(LOOT_CELL);
     layout.cellSpacing = engine::Vec2(12.0f);
@@ -70,7 +85,7 @@ void BuildLootBlock(GameRevivePopup& popup, engine::GameObject& window) {
 
 GameRevivePopup& GameRevivePopup::Build(engine::GameObject& parent, SaveFile* saveFile,
                                         const SpritesAsset* itemIcons, const SpritesAsset* itemTypeIcons) {
-    const PopupFrame frame = BuildPopupFrame(parent, "Revive", WINDOW_SIZE);
+    const PopupFrame frame = BuildPopupFrame(parent, "Revive", {WINDOW_WIDTH, LOOT_TOP + KEYS_HEIGHT});
     GameRevivePopup& popup = AddPopup<GameRevivePopup>(frame);
     popup.saveFile = saveFile;
     popup.itemIcons = itemIcons;
@@ -141,6 +156,7 @@ void GameRevivePopup::ShowLoot() {
     }
     if (gold <= 0 && items.empty()) {
         saveLootContainer->SetActive(false);
+        FitWindow(0.0f);
         return;
     }
     saveLootContainer->SetActive(true);
@@ -150,7 +166,19 @@ void GameRevivePopup::ShowLoot() {
     std::vector<LootEntry> entries;
     entries.reserve(items.size());
     for (const auto& [item, count] : items) entries.push_back({item, count});
-    FillLootGrid(*lootGrid, *_contexts, std::move(entries), itemIcons, itemTypeIcons);
+    const int cells = FillLootGrid(*lootGrid, *_contexts, std::move(entries), itemIcons, itemTypeIcons);
+
+    // The block grows by the lines it shows, and the window by the block.
+    const float gridTop = CAPTION_HEIGHT + (gold > 0 ? GOLD_HEIGHT + LINE_GAP : 0.0f);
+    const float rows = FitLootRows(*lootGrid, cells, LOOT_ROWS, GRID_WIDTH, LOOT_CELL);
+    lootGrid->Get<engine::UiRect>()->Stretch(Theme::MARGIN, gridTop, Theme::MARGIN, BLOCK_PADDING);
+    const float block = (cells > 0 ? gridTop + rows : CAPTION_HEIGHT + GOLD_HEIGHT) + BLOCK_PADDING;
+    saveLootContainer->Get<engine::UiRect>()->sizeDelta.y = block;
+    FitWindow(block + BLOCK_GAP);
+}
+
+void GameRevivePopup::FitWindow(float lootHeight) {
+    windowTransform->gameObject().Get<engine::UiRect>()->sizeDelta.y = LOOT_TOP + lootHeight + KEYS_HEIGHT;
 }
 
 void GameRevivePopup::ShowSeconds() {

@@ -2,7 +2,8 @@
 /// The popup of a hero who died with a revive left (REVIVE): a rewarded video or a free revive
 /// from the profile's stock brings him back (BATTLE), and giving up, tapping beside the window or
 /// letting the ten real seconds run out ends the run (LOOSE). It shows the gold and items still
-/// lying in the room, which the run loses without a revive.
+/// lying in the room, which the run loses without a revive; the window is as tall as what it
+/// shows, so with nothing at risk the keys sit right under the countdown.
 ///
 /// The countdown stops as soon as a revive or a giving-up has begun, so a count that reaches 0
 /// during the closing fade cannot end a run that was just revived. A video that is skipped or
@@ -67,6 +68,8 @@ private:
     engine::Routine Timer();
     void ShowSeconds();
     void ShowLoot();
+    /// The window's height for a loot block of that height (0: none) between the timer and the keys.
+    void FitWindow(float lootHeight);
     /// Closes, then revives the hero and returns to BATTLE.
     void Revive();
     /// Closes, then ends the run (LOOSE).

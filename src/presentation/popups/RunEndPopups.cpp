@@ -35,6 +35,15 @@ constexpr float HALF_GAP = 10.0f;
 constexpr float HALF_WIDTH = 320.0f;  // of a half line, from the middle
 constexpr int PAUSE_COLUMNS = 5;      // of taken upgrades across the window
 constexpr int UNLOCK_COLUMNS = 4;     // of unlocked upgrades, with their names
+constexpr float END_WIDTH = 780.0f;
+constexpr int END_LOOT_ROWS = 3;  // a long haul shrinks its cells to stay in the window
+constexpr float END_LOOT_TOP = 360.0f;
+constexpr float END_LOOT_GAP = 40.0f;                                     // below the loot rows
+constexpr float END_FOOT = Theme::MARGIN + Theme::BUTTON_HEIGHT + 40.0f;  // the OK key, a gap above
+constexpr float PICTURE_TOP = 160.0f;
+constexpr float PICTURE_SIDE = 280.0f;  // of the dungeon's card
+constexpr float PICTURE_INSET = 14.0f;
+constexpr engine::Color CARD = engine::ColorFromHex(0xF3DDB0FF);
 
 std::string Localized(Contexts& contexts, std::string_view key) {
     GlobalContext& global = contexts.global();
@@ -149,7 +158,7 @@ void GamePauseController::OnExit() {
 
 GameEndController& GameEndController::Build(engine::GameObject& parent, const SpritesAsset* itemIcons,
                                             const SpritesAsset* itemTypeIcons) {
-    auto& popup = AddPopup<GameEndController>(BuildPopupFrame(parent, "End", {780.0f, 1000.0f}));
+    auto& popup = AddPopup<GameEndController>(BuildPopupFrame(parent, "End", {END_WIDTH, 1000.0f}));
     popup.itemIcons = itemIcons;
     popup.itemTypeIcons = itemTypeIcons;
     engine::GameObject& window = popup.windowTransform->gameObject();
@@ -174,7 +183,7 @@ GameEndController& GameEndController::Build(engine::GameObject& parent, const Sp
                           .AddBehaviour<engine::Label>("", Theme::TITLE_SIZE, Theme::INK);
     popup.goldText->align = engine::HorizontalAlign::Left;
 
-    popup.lootGrid = &CellGrid(window, "Loot", 360.0f, 420.0f, engine::Vec2(LOOT_CELL));
+    popup.lootGrid = &CellGrid(window, "Loot", END_LOOT_TOP, LOOT_CELL, engine::Vec2(LOOT_CELL));
     popup.okButton = &CaptionedKey(window, "Ok", {0.5f, 1.0f}, {0.0f, -Theme::MARGIN}, KEY_SIZE,
                                    Theme::ACCEPT, "str_run_ok");
     return popup;
@@ -198,8 +207,15 @@ void GameEndController::Init(Contexts& contexts, bool win) {
         for (const auto& [item, count] : progress.dropStat()->drop) entries.push_back({item, count});
     }
     lootGrid->SetActive(!entries.empty());
-    if (entries.empty()) return;
-    FillLootGrid(*lootGrid, contexts, std::move(entries), itemIcons, itemTypeIcons);
+    // The window ends below the rows the haul takes, so a short haul leaves no empty band.
+    float rows = 0.0f;
+    if (!entries.empty()) {
+        const int cells = FillLootGrid(*lootGrid, contexts, std::move(entries), itemIcons, itemTypeIcons);
+        rows = FitLootRows(*lootGrid, cells, END_LOOT_ROWS, END_WIDTH - 2.0f * Theme::MARGIN, LOOT_CELL);
+        lootGrid->Get<engine::UiRect>()->sizeDelta.y = rows;
+    }
+    windowTransform->gameObject().Get<engine::UiRect>()->sizeDelta.y =
+        END_LOOT_TOP + (rows > 0.0f ? rows + END_LOOT_GAP : 0.0f) + END_FOOT;
 }
 
 void GameEndController::OnOk() {
@@ -216,10 +232,14 @@ GameUnlockDungeonController& GameUnlockDungeonController::Build(engine::GameObje
     popup.dungeonIcons = dungeonIcons;
     engine::GameObject& window = popup.windowTransform->gameObject();
     KeyText(window, "Title", Theme::MARGIN, TITLE_HEIGHT, Theme::TITLE_SIZE).TextString("str_unlock_title");
-    engine::UiRect& picture = engine::CreateElement(window, "Dungeon");
-    picture.Place({0.5f, 0.0f}, {0.0f, 170.0f}, {420.0f, 260.0f});
-    popup.dungeonImage =
-        &Theme::Picture(picture.gameObject(), Theme::PANEL, engine::ColorFromHex(0x6B5A8EFF));
+    // The dungeon's picture, square as the world screen shows it, on a card.
+    engine::UiRect& card = engine::CreateElement(window, "Dungeon");
+    card.Place({0.5f, 0.0f}, {0.0f, PICTURE_TOP}, engine::Vec2(PICTURE_SIDE));
+    Theme::Picture(card.gameObject(), Theme::PANEL, CARD).raycastTarget = false;
+    engine::UiRect& picture = engine::CreateElement(card.gameObject(), "Picture");
+    picture.Stretch(PICTURE_INSET, PICTURE_INSET, PICTURE_INSET, PICTURE_INSET);
+    popup.dungeonImage = &picture.gameObject().AddBehaviour<engine::UiImage>(nullptr);
+    popup.dungeonImage->raycastTarget = false;
     KeyText(window, "New", 460.0f, 56.0f, Theme::SMALL_SIZE).TextString("str_unlock_upgrades");
     popup.grid =
         &CellGrid(window, "Upgrades", 530.0f, 460.0f, {CELL_SIDE, CELL_SIDE + UpgradeItem::NAME_HEIGHT});
@@ -238,11 +258,16 @@ void GameUnlockDungeonController::Init(Contexts& contexts) {
     ProfileContext& profile = contexts.profile();
     const int progress = profile.hasDungeons() ? profile.dungeons()->progress : 0;
     const LibraryData& library = *contexts.global().library()->library;
+    // A dungeon without a picture of its own shows the night it lies in.
+    dungeonImage->sprite = nullptr;
+    dungeonImage->color = Theme::NIGHT;
     if (profile.hasAb()) {
         const int id =
             engine::TruncateToInt(AbExtensions::GetValue(*profile.ab(), ABCoefType::DUNGEONS, progress + 1));
-        if (const LibDungeon* dungeon = library.GetDungeon(id))
-            ShowCatalogueSprite(*dungeonImage, _dungeonSprite, dungeonIcons, dungeon->image);
+        const LibDungeon* dungeon = library.GetDungeon(id);
+        if (dungeon != nullptr &&
+            ShowCatalogueSprite(*dungeonImage, _dungeonSprite, dungeonIcons, dungeon->image))
+            dungeonImage->color = Theme::WHITE;
     }
 
     TransformExtensions::Clear(*grid);

@@ -48,8 +48,8 @@ void CentreShortRow(engine::GameObject& grid, int cells, int maxColumns) {
     if (auto* layout = grid.Get<engine::GridLayout>()) layout->columns = std::clamp(cells, 1, maxColumns);
 }
 
-void FillLootGrid(engine::GameObject& grid, Contexts& contexts, std::vector<LootEntry> entries,
-                  const SpritesAsset* itemIcons, const SpritesAsset* itemTypeIcons) {
+int FillLootGrid(engine::GameObject& grid, Contexts& contexts, std::vector<LootEntry> entries,
+                 const SpritesAsset* itemIcons, const SpritesAsset* itemTypeIcons) {
     std::sort(entries.begin(), entries.end(),
               [](const LootEntry& a, const LootEntry& b) { return a.item->type < b.item->type; });
     TransformExtensions::Clear(grid);
@@ -68,4 +68,21 @@ void FillLootGrid(engine::GameObject& grid, Contexts& contexts, std::vector<Loot
             for (int i = 0; i < entry.count; ++i) cell(entry, 1);
         }
     }
+    return cells;
+}
+
+float FitLootRows(engine::GameObject& grid, int cells, int maxRows, float width, float cell) {
+    auto* layout = grid.Get<engine::GridLayout>();
+    if (layout == nullptr || cells <= 0) return 0.0f;
+    const float spacing = layout->cellSpacing.x;
+    int columns = std::min(cells, MAX_LOOT_COLUMNS);
+    if ((cells + columns - 1) / columns > maxRows) {
+        columns = (cells + maxRows - 1) / maxRows;
+        cell =
+            std::min(cell, (width - static_cast<float>(columns - 1) * spacing) / static_cast<float>(columns));
+    }
+    layout->columns = columns;
+    layout->cellSize = engine::Vec2(cell);
+    const int rows = (cells + columns - 1) / columns;
+    return static_cast<float>(rows) * cell + static_cast<float>(rows - 1) * layout->cellSpacing.y;
 }

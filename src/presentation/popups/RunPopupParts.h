@@ -39,6 +39,11 @@ struct LootEntry {
 
 /// Empties the grid and fills it with loot cells, by item type (weapons first, scrolls last): a
 /// scroll is one cell with its count, any other item one cell per piece. The catalogues are
-/// borrowed and may be null.
-void FillLootGrid(engine::GameObject& grid, Contexts& contexts, std::vector<LootEntry> entries,
-                  const SpritesAsset* itemIcons, const SpritesAsset* itemTypeIcons);
+/// borrowed and may be null. Returns the number of cells made.
+int FillLootGrid(engine::GameObject& grid, Contexts& contexts, std::vector<LootEntry> entries,
+                 const SpritesAsset* itemIcons, const SpritesAsset* itemTypeIcons);
+
+/// Fits a grid of that many square cells into at most maxRows rows of the given width: rows of up
+/// to the widest loot row at full size, or, when those would take more rows, wider rows of
+/// smaller cells. Returns the height the rows take, in canvas units.
+float FitLootRows(engine::GameObject& grid, int cells, int maxRows, float width, float cell);

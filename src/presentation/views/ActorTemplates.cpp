@@ -3,6 +3,8 @@
 // `prefab` names a model of the resource folder, and "Views/Enemies/" + that name is its template.
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -221,6 +223,30 @@ HealthBar& AddHealthBar(GameObject& root, float height, engine::Vec2 size, engin
     return view;
 }
 
+/// The marks' particle effects, read once a world: every actor made in a fight wears them.
+class MarkEffects final : public engine::WorldModule {
+public:
+    explicit MarkEffects(engine::World& world) : _world(world) {}
+
+    /// None when the content has no such effect.
+    const engine::ParticleEffect* Find(const std::string& name) {
+        auto found = _effects.find(name);
+        if (found == _effects.end()) {
+            std::optional<engine::ParticleEffect> effect;
+            if (const engine::Resources* resources = _world.resources()) {
+                if (auto text = resources->Read(fmt::format("Effects/{}.json", name)))
+                    effect = engine::ReadParticleEffect(*text);
+            }
+            found = _effects.emplace(name, std::move(effect)).first;
+        }
+        return found->second ? &*found->second : nullptr;
+    }
+
+private:
+    engine::World& _world;
+    std::map<std::string, std::optional<engine::ParticleEffect>> _effects;
+};
+
 /// A status mark: a particle effect of content/effects and, when there is one, a model with a
 /// looping "idle" clip (the frost ring, the orbiting shields), scaled to the actor.
 GameObject* AddMark(GameObject& root, const char* name, float scale, float height) {
@@ -237,16 +263,13 @@ GameObject* AddMark(GameObject& root, const char* name, float scale, float heigh
         });
         mark.AddBehaviour<engine::Animator>(spin);
     }
-    if (const engine::Resources* resources = world.resources()) {
-        if (auto text = resources->Read(fmt::format("Effects/{}.json", name))) {
-            if (auto effect = engine::ReadParticleEffect(*text)) {
-                effect->settings.loop = true;
-                auto& particles = mark.AddBehaviour<engine::ParticleSystem>(effect->settings);
-                if (effect->additive)
-                    if (engine::Graphics* graphics = world.Module<engine::RenderWorld>().graphics())
-                        particles.material = &graphics->additiveMaterial();
-            }
-        }
+    if (const engine::ParticleEffect* found = world.Module<MarkEffects>().Find(name)) {
+        engine::ParticleEffect effect = *found;
+        effect.settings.loop = true;
+        auto& particles = mark.AddBehaviour<engine::ParticleSystem>(effect.settings);
+        if (effect.additive)
+            if (engine::Graphics* graphics = world.Module<engine::RenderWorld>().graphics())
+                particles.material = &graphics->additiveMaterial();
     }
     mark.SetActive(false);
     return &mark;

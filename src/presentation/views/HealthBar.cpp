@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Font.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -35,9 +36,13 @@ void HealthBar::SetHealth(bool hide, float current, float max) {
     }
     if (!healthText) return;
     // The number's font comes from the world's fonts, which exist once there is a screen.
-    if (healthText->font == nullptr)
-        if (engine::Fonts* fonts = engine::Ui::Of(world()).fonts())
+    if (healthText->font == nullptr) {
+        if (engine::Fonts* fonts = engine::Ui::Of(world()).fonts()) {
             healthText->font = fonts->At(NUMBER_PIXELS);
+            // Every number a bar can show, drawn at once rather than digit by digit in the fight.
+            if (healthText->font != nullptr) healthText->font->Measure(DIGITS);
+        }
+    }
     healthText->text = fmt::format("{}", engine::RoundHalfEven(c));
 }
 

@@ -5,6 +5,8 @@
 /// switched off by SetHealth stays off whatever the fades do, and a faded-out part stays invisible
 /// while it is on.
 
+#include <string_view>
+
 #include "engine/motion/Tween.h"
 #include "engine/scene/Behaviour.h"
 
@@ -20,6 +22,7 @@ class HealthBar final : public engine::Behaviour {
 public:
     static constexpr float FADE_TIME = 0.1f;  // seconds of Show and Hide
     static constexpr int NUMBER_PIXELS = 48;  // the font size the number is drawn from
+    static constexpr std::string_view DIGITS = "0123456789-";
 
     // Settings of the template, borrowed from the bar's own children.
     engine::SpriteRenderer* background = nullptr;

@@ -1,0 +1,10 @@
+#include "engine/core/Loads.h"
+
+namespace engine {
+
+Loads& Loads::Counted() {
+    static Loads loads;
+    return loads;
+}
+
+}  // namespace engine
