@@ -9,6 +9,9 @@
 #include "engine/entities/Systems.h"
 #include "engine/physics/Layers.h"
 
+#include <cstddef>
+#include <vector>
+
 class Contexts;
 class GlobalContext;
 class ProgressContext;
@@ -37,4 +40,10 @@ private:
     const CombatServices& _services;
     engine::Group<GameEntity>& _enemies;
     engine::LayerMask _sightLayers;
+    struct Candidate {
+        float distance;     // from the hero
+        std::size_t order;  // in the enemy group
+        GameEntity* enemy;
+    };
+    std::vector<Candidate> _candidates;  // kept from frame to frame, so as not to allocate
 };

@@ -14,9 +14,10 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/World.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
-#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -86,8 +87,14 @@ private:
         const GameObject* first;
         const GameObject* second;
         bool overlap;
-        // NOLINTNEXTLINE(modernize-use-nullptr): this clang-tidy misreads a defaulted comparison
-        auto operator<=>(const PairKey&) const = default;
+        bool operator==(const PairKey&) const = default;
+    };
+    struct PairHash {
+        std::size_t operator()(const PairKey& key) const {
+            const std::size_t first = std::hash<const GameObject*>()(key.first);
+            const std::size_t second = std::hash<const GameObject*>()(key.second);
+            return (first * 31 + second) * 2 + std::size_t(key.overlap);
+        }
     };
     struct Event {
         bool enter;
@@ -135,6 +142,8 @@ private:
     void Touched(b2Contact& contact);
     void Parted(b2Contact& contact);
     void Deliver();
+    static void Tell(const Weak<Collider>& receiver, const Weak<Collider>& other, bool enter, bool overlap,
+                     Vec2 point, Vec2 normal);
     bool Overlapping(const b2Fixture& a, const b2Fixture& b) const;
     /// The world normal of the face that carries on past a hidden corner, for a contact at one.
     std::optional<Vec2> HiddenCornerFace(const b2Contact& contact) const;
@@ -151,8 +160,9 @@ private:
     // come many to a frame, and most find nothing moved in between.
     std::optional<std::uint64_t> _placedAt;
     std::unordered_map<const b2Contact*, PairKey> _touching;  // contacts that began and have not ended
-    std::map<PairKey, int> _pairs;                            // touching contacts of each pair of objects
+    std::unordered_map<PairKey, int, PairHash> _pairs;        // touching contacts of each pair of objects
     std::vector<Event> _events;                               // waiting for delivery
+    std::vector<Event> _delivering;                           // being delivered
 };
 
 }  // namespace engine

@@ -147,20 +147,18 @@ void Physics::Parted(b2Contact& contact) {
                        .normal = Vec2(0.0f)});
 }
 
-namespace {
-
 // Tells every enabled listener of the receiver's object, while both parties are still there.
-void Tell(const Weak<Collider>& receiver, const Weak<Collider>& other, bool enter, bool overlap, Vec2 point,
-          Vec2 normal) {
+void Physics::Tell(const Weak<Collider>& receiver, const Weak<Collider>& other, bool enter, bool overlap,
+                   Vec2 point, Vec2 normal) {
     for (std::size_t i = 0;; ++i) {
         Collider* own = receiver.get();
         Collider* them = other.get();
         if (!own || !them) return;
-        GameObject& object = own->gameObject();
-        if (i >= object.behaviourCount()) return;
-        Behaviour& behaviour = object.behaviour(i);
-        auto* listener = dynamic_cast<IContactListener*>(&behaviour);
-        if (!listener || !behaviour.isActiveAndEnabled()) continue;
+        // Asked again each time: a listener may give the object another.
+        const std::vector<Collider::Listening>& listeners = own->listeners();
+        if (i >= listeners.size()) return;
+        const auto [behaviour, listener] = listeners[i];
+        if (!behaviour->isActiveAndEnabled()) continue;
         if (overlap) {
             enter ? listener->OnOverlapEnter(*them) : listener->OnOverlapExit(*them);
         } else {
@@ -170,15 +168,15 @@ void Tell(const Weak<Collider>& receiver, const Weak<Collider>& other, bool ente
     }
 }
 
-}  // namespace
-
 void Physics::Deliver() {
     // What the listeners cause (a collider switched off, say) waits for the next delivery.
-    const std::vector<Event> events = std::exchange(_events, {});
-    for (const Event& event : events) {
+    // The two lists trade places, so neither is allocated again frame after frame.
+    std::swap(_delivering, _events);
+    for (const Event& event : _delivering) {
         Tell(event.a, event.bLife, event.enter, event.overlap, event.point, -event.normal);
         Tell(event.b, event.aLife, event.enter, event.overlap, event.point, event.normal);
     }
+    _delivering.clear();
 }
 
 }  // namespace engine
