@@ -107,13 +107,18 @@ GameEntity* PlayerAttackSystem::ChooseTarget(GameEntity& hero) {
     std::sort(_candidates.begin(), _candidates.end(), [](const Candidate& a, const Candidate& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
     });
-    for (const Candidate& candidate : _candidates) {
-        if (InSight(hero, *candidate.enemy)) return candidate.enemy;
+    for (std::size_t i = 0; i < _candidates.size(); ++i) {
+        // The nearest enemy's sight line is cast alone, as it is most often in sight. When it is
+        // not, what the other lines may meet is gathered once for them all.
+        if (i == 1 && hero.hasView())
+            ViewBody::PhysicsOf(*hero.view()->value)
+                .Gather(_fan, from, _sightLayers, _candidates.back().distance);
+        if (InSight(hero, *_candidates[i].enemy, i == 0 ? nullptr : &_fan)) return _candidates[i].enemy;
     }
     return _candidates.front().enemy;
 }
 
-bool PlayerAttackSystem::InSight(GameEntity& hero, GameEntity& enemy) {
+bool PlayerAttackSystem::InSight(GameEntity& hero, GameEntity& enemy, const engine::RayFan* fan) {
     if (!hero.hasView() || !enemy.hasView()) return false;
     const engine::Vec2 from = hero.position()->value;
     const engine::Vec2 toEnemy = enemy.position()->value - from;
@@ -121,7 +126,9 @@ bool PlayerAttackSystem::InSight(GameEntity& hero, GameEntity& enemy) {
     // The sight line is of unlimited length, but whatever it meets first short of the enemy's
     // centre is what the whole line meets first, and the enemy's own collider lies there. Only
     // a line that meets nothing that far is looked along further.
-    std::optional<engine::CastHit> hit = physics.RayCast(from, toEnemy, _sightLayers, glm::length(toEnemy));
+    const float distance = glm::length(toEnemy);
+    std::optional<engine::CastHit> hit =
+        fan ? fan->Cast(toEnemy, distance) : physics.RayCast(from, toEnemy, _sightLayers, distance);
     if (!hit) hit = physics.RayCast(from, toEnemy, _sightLayers);
     return hit && &hit->collider->gameObject().transform() == enemy.view()->value->Transform();
 }

@@ -26,13 +26,7 @@ bool Physics::InMask(const b2Fixture& fixture, LayerMask mask) const {
     return mask.Has(LayerOf(fixture));
 }
 
-std::optional<CastHit> Physics::RayCast(Vec2 origin, Vec2 direction, LayerMask mask, float distance) {
-    PlaceFromTransforms();
-    const float length = glm::length(direction);
-    if (!(length > 0.0f) || !(distance >= 0.0f)) return std::nullopt;
-    const Vec2 unit = direction / length;
-    const float reach = std::min(distance, MAX_CAST_DISTANCE);
-
+b2Fixture* Physics::Holding(Vec2 point, LayerMask mask) const {
     struct Inside final : b2QueryCallback {
         const Physics& physics;
         LayerMask mask;
@@ -44,12 +38,22 @@ std::optional<CastHit> Physics::RayCast(Vec2 origin, Vec2 direction, LayerMask m
             found = fixture;
             return false;
         }
-    } inside(*this, mask, ToB2(origin));
+    } inside(*this, mask, ToB2(point));
     b2AABB box;
-    box.lowerBound = ToB2(origin) - b2Vec2(b2_linearSlop, b2_linearSlop);
-    box.upperBound = ToB2(origin) + b2Vec2(b2_linearSlop, b2_linearSlop);
+    box.lowerBound = ToB2(point) - b2Vec2(b2_linearSlop, b2_linearSlop);
+    box.upperBound = ToB2(point) + b2Vec2(b2_linearSlop, b2_linearSlop);
     _b2->QueryAABB(&inside, box);
-    if (inside.found) return CastHit{&ColliderOf(*inside.found), origin, -unit, 0.0f};
+    return inside.found;
+}
+
+std::optional<CastHit> Physics::RayCast(Vec2 origin, Vec2 direction, LayerMask mask, float distance) {
+    PlaceFromTransforms();
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !(distance >= 0.0f)) return std::nullopt;
+    const Vec2 unit = direction / length;
+    const float reach = std::min(distance, MAX_CAST_DISTANCE);
+
+    if (b2Fixture* inside = Holding(origin, mask)) return CastHit{&ColliderOf(*inside), origin, -unit, 0.0f};
     if (reach <= 0.0f) return std::nullopt;
 
     // Straight on the broad phase, so that colliders outside the mask are passed over before
@@ -81,6 +85,56 @@ std::optional<CastHit> Physics::RayCast(Vec2 origin, Vec2 direction, LayerMask m
     broadPhase.RayCast(&nearest, input);
     if (nearest.hit) nearest.hit->distance = nearest.fraction * reach;
     return nearest.hit;
+}
+
+void Physics::Gather(RayFan& fan, Vec2 origin, LayerMask mask, float reach) {
+    PlaceFromTransforms();
+    fan._physics = this;
+    fan._origin = origin;
+    fan._mask = mask;
+    fan._reach = std::min(reach, MAX_CAST_DISTANCE);
+    fan._inside = Holding(origin, mask);
+    fan._fixtures.clear();
+    struct Gathering final : b2QueryCallback {
+        const Physics& physics;
+        RayFan& fan;
+        Gathering(const Physics& p, RayFan& f) : physics(p), fan(f) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (physics.InMask(*fixture, fan._mask)) fan._fixtures.push_back(fixture);
+            return true;
+        }
+    } gathering(*this, fan);
+    b2AABB box;
+    box.lowerBound = ToB2(origin - Vec2(fan._reach));
+    box.upperBound = ToB2(origin + Vec2(fan._reach));
+    _b2->QueryAABB(&gathering, box);
+}
+
+std::optional<CastHit> RayFan::Cast(Vec2 direction, float distance) const {
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !(distance >= 0.0f)) return std::nullopt;
+    const float reach = std::min(distance, MAX_CAST_DISTANCE);
+    if (reach > _reach) return _physics->RayCast(_origin, direction, _mask, distance);
+    const Vec2 unit = direction / length;
+    if (_inside) return CastHit{&ColliderOf(*_inside), _origin, -unit, 0.0f};
+    if (reach <= 0.0f) return std::nullopt;
+
+    // As the broad phase's ray does: the nearest, the first found among equals.
+    b2RayCastInput input{ToB2(_origin), ToB2(_origin + unit * reach), 1.0f};
+    b2AABB along;
+    along.lowerBound = b2Min(input.p1, input.p2);
+    along.upperBound = b2Max(input.p1, input.p2);
+    std::optional<CastHit> hit;
+    for (b2Fixture* fixture : _fixtures) {
+        b2RayCastOutput output;
+        if (!b2TestOverlap(fixture->GetAABB(0), along) || !fixture->RayCast(&output, input, 0)) continue;
+        const float at = output.fraction;
+        if (hit && !(at < input.maxFraction)) continue;
+        input.maxFraction = at;
+        hit = CastHit{&ColliderOf(*fixture), FromB2((1.0f - at) * input.p1 + at * input.p2),
+                      FromB2(output.normal), at * reach};
+    }
+    return hit;
 }
 
 std::optional<CastHit> Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, LayerMask mask,
