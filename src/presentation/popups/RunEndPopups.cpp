@@ -33,8 +33,10 @@ constexpr float LOOT_CELL = 120.0f;
 constexpr float CELL_SPACING = 14.0f;
 constexpr float HALF_GAP = 10.0f;
 constexpr float HALF_WIDTH = 320.0f;  // of a half line, from the middle
-constexpr int PAUSE_COLUMNS = 5;      // of taken upgrades across the window
-constexpr int UNLOCK_COLUMNS = 4;     // of unlocked upgrades, with their names
+// The stage line parts right of the middle: a long caption against a number of one or two digits.
+constexpr float STAGE_SHIFT = 160.0f;
+constexpr int PAUSE_COLUMNS = 5;   // of taken upgrades across the window
+constexpr int UNLOCK_COLUMNS = 4;  // of unlocked upgrades, with their names
 constexpr float END_WIDTH = 780.0f;
 constexpr int END_LOOT_ROWS = 3;  // a long haul shrinks its cells to stay in the window
 constexpr float END_LOOT_TOP = 360.0f;
@@ -62,13 +64,13 @@ engine::GameObject& CellGrid(engine::GameObject& window, std::string name, float
     return band.gameObject();
 }
 
-/// The left or right half of a band, parted by a small gap in the middle; the first call makes
-/// it, later calls with the same name find it.
-engine::GameObject& HalfOf(engine::GameObject& band, const std::string& name, bool left) {
+/// The left or right half of a band, parted by a small gap `shift` right of the middle; the first
+/// call makes it, later calls with the same name find it.
+engine::GameObject& HalfOf(engine::GameObject& band, const std::string& name, bool left, float shift = 0.0f) {
     if (engine::GameObject* made = TransformExtensions::FindDeepChild(band, name)) return *made;
     engine::UiRect& half = engine::CreateElement(band, name);
-    half.Place({0.5f, 0.5f}, {left ? -HALF_GAP : HALF_GAP, 0.0f},
-               {HALF_WIDTH, band.Get<engine::UiRect>()->sizeDelta.y});
+    half.Place({0.5f, 0.5f}, {shift + (left ? -HALF_GAP : HALF_GAP), 0.0f},
+               {HALF_WIDTH + (left ? shift : -shift), band.Get<engine::UiRect>()->sizeDelta.y});
     half.pivot = {left ? 1.0f : 0.0f, 0.5f};
     return half.gameObject();
 }
@@ -164,13 +166,15 @@ GameEndController& GameEndController::Build(engine::GameObject& parent, const Sp
     engine::GameObject& window = popup.windowTransform->gameObject();
     popup.titleText = &KeyText(window, "Title", Theme::MARGIN, TITLE_HEIGHT, Theme::TITLE_SIZE);
 
-    // "Floor" and its number, and the coin and the gold, each pair meeting in the middle.
+    // "Floors cleared" and its number on one line, and the coin and the gold meeting in the middle.
     engine::UiRect& stage = Theme::TopBand(window, "Stage", 170.0f, 70.0f);
-    HalfOf(stage.gameObject(), "Caption", true)
-        .AddBehaviour<engine::Label>("", Theme::BODY_SIZE, Theme::INK)
-        .align = engine::HorizontalAlign::Right;
+    auto& caption = HalfOf(stage.gameObject(), "Caption", true, STAGE_SHIFT)
+                        .AddBehaviour<engine::Label>("", Theme::BODY_SIZE, Theme::INK);
+    caption.align = engine::HorizontalAlign::Right;
+    caption.wrap = false;
+    caption.shrinkToFit = true;
     HalfOf(stage.gameObject(), "Caption", true).AddBehaviour<LocalizationText>("str_run_stage");
-    popup.stageText = &HalfOf(stage.gameObject(), "Number", false)
+    popup.stageText = &HalfOf(stage.gameObject(), "Number", false, STAGE_SHIFT)
                            .AddBehaviour<engine::Label>("", Theme::BODY_SIZE, Theme::INK);
     popup.stageText->align = engine::HorizontalAlign::Left;
 
