@@ -44,7 +44,12 @@ CombatServices MakeCombatServices(const SystemServices& services) {
         .playSound = services.playSound,
         .wallNormal = [&world](engine::Vec2 from, engine::Vec2 direction) -> std::optional<engine::Vec2> {
             engine::Physics& physics = world.Module<engine::Physics>();
-            auto hit = physics.RayCast(from, direction, physics.layers().Mask({"LevelWall"}));
+            const engine::LayerMask walls = physics.layers().Mask({"LevelWall"});
+            // A bullet asks when it touches a wall, which then lies within a step: what the ray
+            // meets first that near is what the whole ray meets first. Only a miss looks further.
+            constexpr float NEAR = 1.0f;
+            auto hit = physics.RayCast(from, direction, walls, NEAR);
+            if (!hit) hit = physics.RayCast(from, direction, walls);
             if (!hit) return std::nullopt;
             return hit->normal;
         },

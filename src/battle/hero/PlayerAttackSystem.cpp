@@ -1,5 +1,6 @@
 #include "battle/hero/PlayerAttackSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -95,30 +96,40 @@ void PlayerAttackSystem::Execute() {
 
 GameEntity* PlayerAttackSystem::ChooseTarget(GameEntity& hero) {
     const engine::Vec2 from = hero.position()->value;
-    GameEntity* nearest = nullptr;
-    GameEntity* nearestInSight = nullptr;
-    float nearestDistance = 0;
-    float nearestInSightDistance = 0;
+    _candidates.clear();
     for (GameEntity& enemy : engine::GroupSnapshot<GameEntity>(_enemies)) {
         if (enemy.hasDeath() || !enemy.active()->value) continue;
-        const float distance = glm::distance(from, enemy.position()->value);
-        if (nearest == nullptr || distance < nearestDistance) {
-            nearest = &enemy;
-            nearestDistance = distance;
-        }
-        if ((nearestInSight == nullptr || distance < nearestInSightDistance) && InSight(hero, enemy)) {
-            nearestInSight = &enemy;
-            nearestInSightDistance = distance;
-        }
+        _candidates.push_back({glm::distance(from, enemy.position()->value), _candidates.size(), &enemy});
     }
-    return nearestInSight != nullptr ? nearestInSight : nearest;
+    if (_candidates.empty()) return nullptr;
+    // Nearest first, in group order among equals: the first one in sight is the nearest in sight,
+    // and the sight lines to those behind it need not be cast.
+    std::sort(_candidates.begin(), _candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
+    });
+    for (std::size_t i = 0; i < _candidates.size(); ++i) {
+        // The nearest enemy's sight line is cast alone, as it is most often in sight. When it is
+        // not, what the other lines may meet is gathered once for them all.
+        if (i == 1 && hero.hasView())
+            ViewBody::PhysicsOf(*hero.view()->value)
+                .Gather(_fan, from, _sightLayers, _candidates.back().distance);
+        if (InSight(hero, *_candidates[i].enemy, i == 0 ? nullptr : &_fan)) return _candidates[i].enemy;
+    }
+    return _candidates.front().enemy;
 }
 
-bool PlayerAttackSystem::InSight(GameEntity& hero, GameEntity& enemy) {
+bool PlayerAttackSystem::InSight(GameEntity& hero, GameEntity& enemy, const engine::RayFan* fan) {
     if (!hero.hasView() || !enemy.hasView()) return false;
     const engine::Vec2 from = hero.position()->value;
-    const std::optional<engine::CastHit> hit =
-        ViewBody::PhysicsOf(*hero.view()->value).RayCast(from, enemy.position()->value - from, _sightLayers);
+    const engine::Vec2 toEnemy = enemy.position()->value - from;
+    engine::Physics& physics = ViewBody::PhysicsOf(*hero.view()->value);
+    // The sight line is of unlimited length, but whatever it meets first short of the enemy's
+    // centre is what the whole line meets first, and the enemy's own collider lies there. Only
+    // a line that meets nothing that far is looked along further.
+    const float distance = glm::length(toEnemy);
+    std::optional<engine::CastHit> hit =
+        fan ? fan->Cast(toEnemy, distance) : physics.RayCast(from, toEnemy, _sightLayers, distance);
+    if (!hit) hit = physics.RayCast(from, toEnemy, _sightLayers);
     return hit && &hit->collider->gameObject().transform() == enemy.view()->value->Transform();
 }
 

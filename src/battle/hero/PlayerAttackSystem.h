@@ -8,6 +8,10 @@
 #include "engine/core/Math.h"
 #include "engine/entities/Systems.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/Physics.h"
+
+#include <cstddef>
+#include <vector>
 
 class Contexts;
 class GlobalContext;
@@ -27,7 +31,8 @@ public:
 private:
     /// The enemy to throw at, or none.
     GameEntity* ChooseTarget(GameEntity& hero);
-    bool InSight(GameEntity& hero, GameEntity& enemy);
+    /// Whether the sight line to the enemy meets it first; cast in the world without a fan.
+    bool InSight(GameEntity& hero, GameEntity& enemy, const engine::RayFan* fan);
     /// One volley from `pos` along `direction`.
     void Attack(const LibWeapon& lib, engine::Vec2 pos, engine::Vec2 direction);
 
@@ -37,4 +42,11 @@ private:
     const CombatServices& _services;
     engine::Group<GameEntity>& _enemies;
     engine::LayerMask _sightLayers;
+    struct Candidate {
+        float distance;     // from the hero
+        std::size_t order;  // in the enemy group
+        GameEntity* enemy;
+    };
+    std::vector<Candidate> _candidates;  // kept from frame to frame, so as not to allocate
+    engine::RayFan _fan;
 };

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/physics/Contacts.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 
@@ -20,6 +21,16 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     if (_physics) _physics->Detach(*this);
+}
+
+const std::vector<Collider::Listening>& Collider::listeners() {
+    const GameObject& object = gameObject();
+    for (; _behavioursSeen < object.behaviourCount(); ++_behavioursSeen) {
+        Behaviour& behaviour = object.behaviour(_behavioursSeen);
+        if (auto* listener = dynamic_cast<IContactListener*>(&behaviour))
+            _listeners.push_back({&behaviour, listener});
+    }
+    return _listeners;
 }
 
 void Collider::layer(std::string name) {

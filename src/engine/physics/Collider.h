@@ -13,6 +13,7 @@
 #include "engine/scene/Behaviour.h"
 
 #include <string>
+#include <vector>
 
 class b2Body;
 class b2Fixture;
@@ -21,6 +22,7 @@ struct b2FixtureDef;
 
 namespace engine {
 
+class IContactListener;
 class Physics;
 
 class Collider : public Behaviour {
@@ -53,6 +55,15 @@ private:
     /// Writes the size and offset into a Box2D shape of the collider's outline.
     virtual void Describe(b2Shape& shape) const = 0;
 
+    /// A behaviour of the collider's object that hears its contacts.
+    struct Listening {
+        Behaviour* behaviour;
+        IContactListener* listener;
+    };
+    /// The object's contact listeners, in the order of its behaviours. An object only ever gains
+    /// behaviours, so those looked through once are not looked through again.
+    const std::vector<Listening>& listeners();
+
     Outline _outline;
     std::string _layer;
     bool _sensor;
@@ -60,6 +71,8 @@ private:
     Physics* _physics = nullptr;  // while in the world
     b2Fixture* _fixture = nullptr;
     b2Body* _ownBody = nullptr;  // the still body of a collider whose object has no Rigidbody
+    std::vector<Listening> _listeners;
+    std::size_t _behavioursSeen = 0;  // of the object's, by listeners()
 };
 
 struct CircleSettings {

@@ -14,9 +14,10 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/World.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
-#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -43,6 +44,29 @@ struct CastHit {
     float distance;      // travelled before the touch; 0 when the cast starts in contact
 };
 
+class Physics;
+
+/// Many rays from one origin over a world that stands still meanwhile: the colliders of the mask
+/// within the fan's reach are gathered once (by Physics::Gather), and each ray is tested against
+/// them alone. Good until anything in the world moves, changes or leaves.
+class RayFan final {
+public:
+    /// What Physics::RayCast gives for the ray from the fan's origin, when it reaches no further
+    /// than the fan; only which of two colliders met at the very same distance is named may
+    /// differ. A longer ray is cast in the world.
+    std::optional<CastHit> Cast(Vec2 direction, float distance) const;
+
+private:
+    friend class Physics;
+
+    Physics* _physics = nullptr;
+    Vec2 _origin{0.0f};
+    LayerMask _mask;
+    float _reach = 0.0f;
+    b2Fixture* _inside = nullptr;  // of the mask, holding the origin
+    std::vector<b2Fixture*> _fixtures;
+};
+
 class Physics final : public WorldModule {
 public:
     static constexpr int VELOCITY_ITERATIONS = 8;
@@ -67,9 +91,13 @@ public:
     /// zero direction it finds only what the circle touches where it stands.
     std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, LayerMask mask,
                                       float distance = UNLIMITED);
+    /// Readies the fan for rays from the origin of at most that length (kept, so that its list is
+    /// not made again each time).
+    void Gather(RayFan& fan, Vec2 origin, LayerMask mask, float reach);
 
 private:
     friend class Collider;
+    friend class RayFan;
     friend class Rigidbody;
     class Listener;
 
@@ -86,8 +114,14 @@ private:
         const GameObject* first;
         const GameObject* second;
         bool overlap;
-        // NOLINTNEXTLINE(modernize-use-nullptr): this clang-tidy misreads a defaulted comparison
-        auto operator<=>(const PairKey&) const = default;
+        bool operator==(const PairKey&) const = default;
+    };
+    struct PairHash {
+        std::size_t operator()(const PairKey& key) const {
+            const std::size_t first = std::hash<const GameObject*>()(key.first);
+            const std::size_t second = std::hash<const GameObject*>()(key.second);
+            return (first * 31 + second) * 2 + std::size_t(key.overlap);
+        }
     };
     struct Event {
         bool enter;
@@ -135,11 +169,15 @@ private:
     void Touched(b2Contact& contact);
     void Parted(b2Contact& contact);
     void Deliver();
+    static void Tell(const Weak<Collider>& receiver, const Weak<Collider>& other, bool enter, bool overlap,
+                     Vec2 point, Vec2 normal);
     bool Overlapping(const b2Fixture& a, const b2Fixture& b) const;
     /// The world normal of the face that carries on past a hidden corner, for a contact at one.
     std::optional<Vec2> HiddenCornerFace(const b2Contact& contact) const;
     bool SolidStillAt(b2Vec2 point, const b2Fixture& besides, int moverLayer) const;
     bool InMask(const b2Fixture& fixture, LayerMask mask) const;
+    /// The first collider of the mask that holds the point, in the broad phase's order.
+    b2Fixture* Holding(Vec2 point, LayerMask mask) const;
 
     World& _world;
     Layers _layers = Layers::Standard();
@@ -151,8 +189,9 @@ private:
     // come many to a frame, and most find nothing moved in between.
     std::optional<std::uint64_t> _placedAt;
     std::unordered_map<const b2Contact*, PairKey> _touching;  // contacts that began and have not ended
-    std::map<PairKey, int> _pairs;                            // touching contacts of each pair of objects
+    std::unordered_map<PairKey, int, PairHash> _pairs;        // touching contacts of each pair of objects
     std::vector<Event> _events;                               // waiting for delivery
+    std::vector<Event> _delivering;                           // being delivered
 };
 
 }  // namespace engine

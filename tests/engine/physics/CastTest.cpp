@@ -44,6 +44,42 @@ TEST_F(CastTest, RayMeetsTheNearestColliderOfItsLayersSensorsIncluded) {
     EXPECT_EQ(inside->normal, Vec2(0.0f, -1.0f));
 }
 
+TEST_F(CastTest, FanGivesWhatEachRayGivesInTheWorld) {
+    // Round the setting: a second enemy above, a wall below and one far beyond the fan's reach.
+    Ball("above", {0.0f, 2.0f}, {.radius = 0.5f, .layer = "Enemy", .sensor = true});
+    Wall("below", {0.5f, -2.0f});
+    Wall("far", {9.0f, 0.0f}, {1.0f, 9.0f});
+    struct Ray {
+        Vec2 from;
+        Vec2 direction;
+        float distance;
+    };
+    const Ray rays[] = {
+        {{0.0f, 0.0f}, {1.0f, 0.0f}, 4.0f},   // the enemy in front of the wall
+        {{0.0f, 0.0f}, {0.0f, 1.0f}, 4.0f},   // the enemy above
+        {{0.0f, 0.0f}, {1.0f, -4.0f}, 4.0f},  // the wall below, at a slant
+        {{0.0f, 0.0f}, {1.0f, 0.0f}, 1.5f},   // short of everything
+        {{0.0f, 0.0f}, {-1.0f, 0.0f}, 4.0f},  // nothing that way
+        {{0.0f, 0.0f}, {0.0f, 0.0f}, 4.0f},   // no direction
+        {{0.0f, 0.0f}, {1.0f, 0.3f}, 20.0f},  // beyond the fan: cast in the world
+        {{0.0f, 2.1f}, {1.0f, 0.0f}, 4.0f},   // from inside the enemy above
+        {{0.0f, 2.1f}, {0.0f, -1.0f}, 4.0f},
+    };
+    RayFan fan;
+    for (const Ray& ray : rays) {
+        physics().Gather(fan, ray.from, sight, 4.0f);
+        const std::optional<CastHit> cast = fan.Cast(ray.direction, ray.distance);
+        const std::optional<CastHit> world = physics().RayCast(ray.from, ray.direction, sight, ray.distance);
+        ASSERT_EQ(Named(cast), Named(world)) << ray.direction.x << ", " << ray.direction.y;
+        if (!world) continue;
+        EXPECT_EQ(cast->distance, world->distance);
+        EXPECT_EQ(cast->point, world->point);
+        EXPECT_EQ(cast->normal, world->normal);
+    }
+    physics().Gather(fan, {0.0f, 0.0f}, sight, 4.0f);
+    EXPECT_EQ(Named(fan.Cast({1.0f, 0.3f}, 20.0f)), "far");
+}
+
 TEST_F(CastTest, CircleSweepsItsWidthAndHitsAtZeroWhenItStartsInContact) {
     const auto swept = physics().CircleCast({0.0f, 0.0f}, 0.5f, {1.0f, 0.0f}, walls);
     ASSERT_EQ(Named(swept), "wall");

@@ -24,6 +24,25 @@ TEST_F(ContactTest, OneTouchGivesOneEnterAndOneExitToEachSide) {
     EXPECT_EQ(Take(), (Lines{"enemy overlap-exit hero", "hero overlap-exit enemy"}));
 }
 
+TEST_F(ContactTest, ListenersJoiningLaterHearTheNextTouchesAndSwitchedOffOnesNone) {
+    GameObject& hero = Ball("hero", {0.0f, 0.0f}, {.radius = 0.5f, .layer = "Player"});
+    GameObject& enemy = Ball("enemy", {0.6f, 0.0f}, {.radius = 0.5f, .layer = "Enemy", .sensor = true});
+    Frames(2);
+    EXPECT_EQ(Take(), (Lines{"enemy overlap hero", "hero overlap enemy"}));
+
+    Journal& second = hero.AddBehaviour<Journal>(lines);
+    enemy.transform().localPosition({3.0f, 0.0f, 0.0f});
+    Frames(2);
+    EXPECT_EQ(Take(),
+              (Lines{"enemy overlap-exit hero", "hero overlap-exit enemy", "hero overlap-exit enemy"}));
+
+    hero.Get<Journal>()->enabled(false);
+    enemy.transform().localPosition({0.6f, 0.0f, 0.0f});
+    Frames(2);
+    EXPECT_EQ(Take(), (Lines{"enemy overlap hero", "hero overlap enemy"}));
+    EXPECT_TRUE(second.enabled());
+}
+
 TEST_F(ContactTest, ResizingKeepsTouchesThatStillHold) {
     GameObject& hero = Ball("hero", {0.0f, 0.0f}, {.radius = 0.5f, .layer = "Player"});
     Ball("trap", {0.8f, 0.0f}, {.radius = 0.5f, .layer = "Trigger"}, BodyKind::Static);
