@@ -38,9 +38,6 @@ public:
     /// open; without them those steps only count as done.
     AllSystems(Contexts& contexts, const SystemServices& services, TutorialScreens tutorialScreens = {});
 
-    /// The battle's hooks into random, sound, the walls and the save file.
-    const CombatServices& combatServices() const { return _combat; }
-
 private:
-    CombatServices _combat;
+    CombatServices _combat;  // the battle's hooks into random, sound, the walls and the save file
 };

@@ -13,7 +13,7 @@
 #include "library/StringHash.h"
 #include "services/AdsManager.h"
 #include "services/IapManager.h"
-#include "support/HeadlessGame.h"
+#include "support/TestGame.h"
 #include "widgets/BootstrapUI.h"
 #include "widgets/RewardPopup.h"
 #include "widgets/TutorialUI.h"
@@ -27,14 +27,12 @@ struct Shape {
     glm::ivec2 size;
 };
 
-class BootScreenShot : public ::testing::TestWithParam<Shape>, public testing_support::HeadlessGame {
+class BootScreenShot : public ::testing::TestWithParam<Shape>, public testing_support::TestGame {
 protected:
-    BootScreenShot() : HeadlessGame("cinderdeep-shots", CINDERDEEP_RESOURCES) {}
-    using HeadlessGame::Run;  // not the test's own
+    BootScreenShot() : TestGame("cinderdeep-shots", CINDERDEEP_RESOURCES) {}
+    using TestGame::Run;  // not the test's own
     void Start(bool cheats, const std::function<void(ProfileContext&)>& change = {}) {
-        ApplicationOptions options = Options();
-        options.window = true;  // drawn off screen
-        options.size = GetParam().size;
+        ApplicationOptions options = DrawnOptions(GetParam().size);
         options.cheats = cheats;
         Launch(options);
         if (change) change(Contexts::sharedInstance().profile());

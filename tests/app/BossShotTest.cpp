@@ -12,53 +12,27 @@
 #include "library/LibraryData.h"
 #include "profile/records/AbExtensions.h"
 #include "support/Lessons.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace {
 
-constexpr float FRAME = Application::FRAME_SECONDS;
+constexpr float FRAME = testing_support::TestGame::FRAME;
 
-class BossShotTest : public ::testing::TestWithParam<int> {
+class BossShotTest : public ::testing::TestWithParam<int>, public testing_support::TestGame {
 protected:
-    BossShotTest() {
-        std::random_device random;
-        data = std::filesystem::temp_directory_path() / ("cinderdeep-boss-shots-" + std::to_string(random()));
-        std::filesystem::create_directories(data);
-        Contexts::sharedInstance(std::make_unique<Contexts>());
-        ApplicationOptions options;
-        options.dataDir = data;
-        options.resources = CINDERDEEP_RESOURCES;
-        options.size = {540, 960};
-        options.sound = false;
-        options.seed = 1;
-        options.clock = &clock;
-        app = std::make_unique<Application>(options);
+    BossShotTest() : TestGame("cinderdeep-boss-shots", CINDERDEEP_RESOURCES) {
+        Launch(DrawnOptions({540, 960}));
         testing_support::SettleLessons(contexts());
     }
-    ~BossShotTest() override {
-        app.reset();
-        std::filesystem::remove_all(data);
-    }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / FRAME); ++i) {
-            clock.AdvanceSeconds(FRAME);
-            app->Frame(FRAME);
-        }
-    }
+    using TestGame::Run;  // not the test's own
     void Shot(const std::string& what) {
         std::string error;
         const std::string file =
             std::string(CINDERDEEP_SHOTS) + "/boss-" + std::to_string(GetParam()) + "-" + what + ".png";
         EXPECT_TRUE(app->SaveScreen(file, &error)) << error;
     }
-    Contexts& contexts() { return Contexts::sharedInstance(); }
-
-    engine::ManualClock clock{*engine::ParseIsoTicks("2026-01-05T10:00:00")};
-    std::filesystem::path data;
-    std::unique_ptr<Application> app;
 };
 
 TEST_P(BossShotTest, TheBossFightOfTheDungeon) {

@@ -3,7 +3,6 @@
 // popup is opened by its level state, as the run opens it, and must offer its keys with their texts.
 
 #include "app/Application.h"
-#include "app/DrawnGame.h"
 #include "battle/combat/DropExtensions.h"
 #include "ecs/Contexts.h"
 #include "ecs/battle/ActorComponents.h"
@@ -20,23 +19,25 @@
 #include "presentation/popups/GameRevivePopup.h"
 #include "presentation/popups/RunEndPopups.h"
 #include "presentation/popups/UpgradePopups.h"
+#include "support/Lessons.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace {
-
-constexpr float FRAME = testing_support::DrawnGame::FRAME;
 
 struct Shape {
     const char* name;
     glm::ivec2 size;
 };
 
-class DungeonScreenShot : public ::testing::TestWithParam<Shape>, public testing_support::DrawnGame {
+class DungeonScreenShot : public ::testing::TestWithParam<Shape>, public testing_support::TestGame {
 protected:
-    DungeonScreenShot() : DrawnGame("cinderdeep-dungeon-shots-", GetParam().size) {}
+    DungeonScreenShot() : TestGame("cinderdeep-dungeon-shots", CINDERDEEP_RESOURCES) {
+        Launch(DrawnOptions(GetParam().size));
+        testing_support::SettleLessons(contexts());
+    }
+    using TestGame::Run;  // not the test's own
     /// Saves the screen; every listed control must be reachable, with its text.
     void Shot(const char* what, const std::vector<std::string>& texts) {
         std::string error;
@@ -52,45 +53,45 @@ protected:
 };
 
 TEST_P(DungeonScreenShot, StartScreenHudAndRunPopups) {
-    RunFor(3.0f);
+    Run(3.0f);
     ASSERT_EQ(contexts().global().sceneState()->value, SceneState::START);
     Shot("start", {"Play"});
     Tap("Start/Play");
-    RunFor(3.0f);
+    Run(3.0f);
     ASSERT_EQ(contexts().global().sceneState()->value, SceneState::DUNGEON);
     engine::GameObject* screen = app->world().FindActiveObject("DungeonUI");
     ASSERT_NE(screen, nullptr);
     DungeonUI& ui = *screen->Get<DungeonUI>();
     contexts().progress().ReplaceGold(1234);
     contexts().progress().ReplaceUpgradeLevel(30, 3, 0);
-    RunFor(0.5f);
+    Run(0.5f);
     Shot("hud", {""});
 
     // A popup at a time, as its state opens it; each is then put away without its follow-up.
     auto open = [&](LevelState state, PopupController& popup, const char* what,
                     const std::vector<std::string>& texts) {
         State(state);
-        RunFor(0.8f);
+        Run(0.8f);
         Shot(what, texts);
         popup.gameObject().SetActive(false);
         State(LevelState::BATTLE);
-        RunFor(0.1f);
+        Run(0.1f);
     };
     State(LevelState::UPGRADE);
-    RunFor(0.8f);
+    Run(0.8f);
     Tap("Upgrade/Window/Choice1");
-    RunFor(0.2f);
+    Run(0.2f);
     Shot("upgrade", {"Take"});
     ui.upgradeController->gameObject().SetActive(false);
     State(LevelState::BATTLE);
-    RunFor(0.1f);
+    Run(0.1f);
     open(LevelState::ANGEL, *ui.angelController, "angel", {});
     open(LevelState::PAUSE, *ui.pauseController, "pause", {"Continue"});
 
     // With nothing left lying in the room the window holds no empty band where the loot would be.
     open(LevelState::REVIVE, *ui.revivePopup, "revive-nothing", {"Watch a video", "Give up"});
     State(LevelState::PAUSE);  // the game stands still, so the drops stay where they fell
-    RunFor(1.0f);
+    Run(1.0f);
     ui.pauseController->gameObject().SetActive(false);
     // Loot still lying in the room, for the revive popup to show.
     const LibraryData& library = *contexts().global().library()->library;

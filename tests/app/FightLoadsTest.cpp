@@ -6,7 +6,6 @@
 // count no file, mesh, glyph or shader loaded in all those frames.
 
 #include "app/Application.h"
-#include "app/DrawnGame.h"
 #include "battle/combat/BulletExtensions.h"
 #include "battle/combat/DropExtensions.h"
 #include "battle/combat/EffectRequests.h"
@@ -23,24 +22,30 @@
 #include "library/LibraryData.h"
 #include "library/LootRecords.h"
 #include "services/PrefabsAsset.h"
+#include "support/Lessons.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr float FRAME = testing_support::DrawnGame::FRAME;
+constexpr float FRAME = testing_support::TestGame::FRAME;
 constexpr float ENDLESS = 1e9f;
 
-class FightLoadsTest : public ::testing::Test, public testing_support::DrawnGame {
+class FightLoadsTest : public ::testing::Test, public testing_support::TestGame {
 protected:
-    FightLoadsTest() : DrawnGame("cinderdeep-fight-loads-", {540, 960}) {}
+    FightLoadsTest() : TestGame("cinderdeep-fight-loads", CINDERDEEP_RESOURCES) {
+        Launch(DrawnOptions({540, 960}));
+        testing_support::SettleLessons(contexts());
+    }
+    using TestGame::Run;  // not the test's own
     const LibraryData& library() { return *contexts().global().library()->library; }
 };
 
 TEST_F(FightLoadsTest, AFightOfEveryEnemyShotDropAndEffectLoadsNothingOnceItsRoomIsBuilt) {
-    RunFor(3.0f);
+    Run(3.0f);
     Tap("Start/Play");
-    RunFor(3.0f);
+    Run(3.0f);
     ASSERT_EQ(contexts().global().sceneState()->value, SceneState::DUNGEON);
     GameContext& game = contexts().game();
     ASSERT_TRUE(game.hasLevel());
@@ -57,9 +62,9 @@ TEST_F(FightLoadsTest, AFightOfEveryEnemyShotDropAndEffectLoadsNothingOnceItsRoo
         enemies.push_back(&made);
     }
     contexts().global().ReplaceLevelState(LevelState::START);
-    RunFor(FRAME);
+    Run(FRAME);
     contexts().global().ReplaceLevelState(LevelState::BATTLE);
-    RunFor(0.5f);
+    Run(0.5f);
     const engine::Loads built = engine::Loads::Counted();
 
     for (GameEntity* enemy : enemies) {
@@ -87,7 +92,7 @@ TEST_F(FightLoadsTest, AFightOfEveryEnemyShotDropAndEffectLoadsNothingOnceItsRoo
     EffectRequests::Request(game, EffectRequests::FLOATING_TEXT, centre, 1).AddHeal(-0.5f);
     for (std::string_view word : EffectRequests::FLOATING_WORDS)
         EffectRequests::Request(game, EffectRequests::FLOATING_TEXT, centre, 1).AddText(std::string(word));
-    RunFor(1.0f);
+    Run(1.0f);
     ASSERT_EQ(contexts().global().levelState()->value, LevelState::BATTLE) << "the fight went on";
 
     const engine::Loads fought = engine::Loads::Counted();

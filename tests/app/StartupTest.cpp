@@ -12,7 +12,7 @@
 #include "library/LibraryManager.h"
 #include "library/SystemLanguage.h"
 #include "support/Headless.h"
-#include "support/HeadlessGame.h"
+#include "support/TestGame.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -22,10 +22,10 @@
 
 namespace {
 
-class StartupTest : public ::testing::Test, public testing_support::HeadlessGame {
+class StartupTest : public ::testing::Test, public testing_support::TestGame {
 protected:
-    StartupTest() : HeadlessGame("cinderdeep-startup", CINDERDEEP_RESOURCES) {}
-    using HeadlessGame::Run;  // not the test's own
+    StartupTest() : TestGame("cinderdeep-startup", CINDERDEEP_RESOURCES) {}
+    using TestGame::Run;  // not the test's own
 
     /// A new program on the same data folder; `change` runs after the creation step, before the
     /// start-up routine's later steps.
@@ -33,7 +33,6 @@ protected:
         Launch(Options());
         if (change) change(contexts().profile());
     }
-    Contexts& contexts() { return Contexts::sharedInstance(); }
     SceneState scene() { return contexts().global().sceneState()->value; }
 
     /// The product analytics' events so far: name and properties.

@@ -7,32 +7,22 @@
 #include "engine/render/RenderFixture.h"
 
 #include "battle/room/LevelData.h"
-#include "ecs/Contexts.h"
 #include "ecs/battle/GameComponents.h"
-#include "ecs/state/GlobalComponents.h"
-#include "engine/core/Resources.h"
-#include "engine/platform/TtfGlyphs.h"
-#include "engine/ui/Fonts.h"
-#include "engine/ui/Ui.h"
-#include "library/DungeonRecords.h"
 #include "library/EnemyRecords.h"
 #include "library/ItemRecords.h"
 #include "library/LootRecords.h"
-#include "presentation/VisibilitySystems.h"
 #include "presentation/camera/CameraController.h"
-#include "presentation/camera/CameraSystems.h"
 #include "presentation/views/BattleTemplates.h"
 #include "presentation/views/Level.h"
 #include "presentation/views/LevelViews.h"
 #include "presentation/views/ViewLooks.h"
+#include "support/DrawnRoom.h"
 
 #include <fmt/format.h>
 
-#include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -63,74 +53,23 @@ struct Shape {
     glm::ivec2 size;
 };
 
-class RoomLookShotTest : public ::testing::TestWithParam<Shape> {
+class RoomLookShotTest : public ::testing::TestWithParam<Shape>, public testing_support::DrawnRoom {
 protected:
     RoomLookShotTest()
-        : window(engine::WindowOptions{.title = "room", .size = GetParam().size, .resizable = false}),
-          graphics(window.drawableSize()),
-          resources(CINDERDEEP_RESOURCES),
-          world({.clock = clock, .random = random, .resources = &resources, .dataFolder = {}}),
-          rig(BuildCameraRig(world.LoadBootScene("Boot").CreateRoot("CameraRig"))) {
-        world.Module<engine::RenderWorld>().Attach(&graphics);
-        engine::Ui::Of(world).fonts(&fonts);
-        BattleTemplates::Register(world.templates());
-        ContextsIdExtensions::SubscribeId(contexts);
-        engine::GameObject& game = world.bootScene().CreateRoot("Game");
-        contexts.global().SetGame(&game.transform(), &rig);
-        prefab = BattleTemplates::LoadLevelPrefab(game, GetParam().look);
-        contexts.global().SetLevelPrefab(prefab);
-        systems = std::make_unique<VisibilitySystems>(contexts, world.pool());
-        systems->Initialize();
-        Records();
-        room.size = {static_cast<float>(ROOM.front().size()), static_cast<float>(ROOM.size())};
-        level = std::make_shared<LevelData>(room);
-    }
-
-    void Records() {
-        for (auto [name, record] : {std::pair{"BulletSpit", &spit}, std::pair{"BulletBone", &bone},
-                                    std::pair{"BulletPuddle", &puddle}})
-            record->prefab = name;
-        orb.prefab = "DropOrb";
-        heart.prefab = "DropHeart";
-        itemDrop.prefab = "DropItem";
-        angel.prefab = "Angel";
-        axe.prefab = "WeaponRustyAxe";
-        for (auto [record, name, size] :
-             {std::tuple{&slime, "Slime", 1.0f}, std::tuple{&bat, "Bat", 0.8f},
-              std::tuple{&spitter, "Spitter", 1.0f}, std::tuple{&mage, "BoneMage", 1.1f},
-              std::tuple{&lord, "BoneLord", 2.2f}}) {
-            record->prefab = name;
-            record->size = size;
-        }
-        bat.group = EnemyGroup::FLYING;
-    }
+        : DrawnRoom(GetParam().size, CINDERDEEP_RESOURCES, GetParam().look,
+                    {static_cast<float>(ROOM.front().size()), static_cast<float>(ROOM.size())}) {}
 
     /// The hero, hurt, and a fight's worth of every starter enemy with the boss among them, each
     /// as creation makes it.
     void Actors() {
-        GameEntity& hero = Placed({0.0f, 1.5f});
-        hero.AddHealth(70.0f, 100.0f);
-        hero.AddRotation(0.0f);
-        hero.AddPlayerMoveState(PlayerMoveState::RUN);
-        hero.AddPlayer(PlayerData{.lib = nullptr, .libWeapon = &axe});
+        Hero({0.0f, 1.5f}, 70.0f, 100.0f);
         const LibEnemy* kinds[] = {&slime, &bat, &spitter, &mage, &slime, &bat, &spitter, &slime};
         for (int i = 0; i < 8; ++i) {
-            GameEntity& enemy =
-                Placed({-3.5f + static_cast<float>(i % 4) * 2.3f, 6.0f + static_cast<float>(i / 4) * 2.5f});
-            enemy.AddEnemy(EnemyData{.lib = kinds[i]});
-            enemy.AddHealth(i % 2 == 0 ? 40.0f : 25.0f, 40.0f);
-            enemy.AddRotation(180.0f);
-            enemy.AddActive(true);
-            enemy.AddCollisionActive(true);
-            enemy.AddEffectViewState(EffectViewType::NONE);
+            Enemy(*kinds[i],
+                  {-3.5f + static_cast<float>(i % 4) * 2.3f, 6.0f + static_cast<float>(i / 4) * 2.5f},
+                  i % 2 == 0 ? 40.0f : 25.0f, 40.0f);
         }
-        GameEntity& boss = Placed({0.0f, 11.0f});
-        boss.AddEnemy(EnemyData{.lib = &lord});
-        boss.AddHealth(600.0f, 900.0f);
-        boss.AddRotation(180.0f);
-        boss.AddActive(true);
-        boss.AddCollisionActive(true);
-        boss.AddEffectViewState(EffectViewType::NONE);
+        Enemy(lord, {0.0f, 11.0f}, 600.0f, 900.0f);
     }
 
     bool Water(int x, int y) const {
@@ -146,19 +85,8 @@ protected:
         return mask;
     }
 
-    GameEntity& Placed(Vec2 at) {
-        GameEntity& entity = contexts.game().CreateEntity();
-        entity.AddPosition(at);
-        entity.AddCollision(std::vector<CollisionData>{}, std::vector<CollisionData>{});
-        entity.AddTrigger(std::vector<int>{}, std::vector<int>{});
-        entity.isVisible(true);
-        return entity;
-    }
-
     void BuildRoom() {
-        GameEntity& levelEntity = contexts.game().CreateEntity();
-        levelEntity.AddLevel(level);
-        levelEntity.isVisible(true);
+        PlaceRoom();
         for (int y = 0; y < static_cast<int>(ROOM.size()); ++y) {
             for (int x = 0; x < static_cast<int>(ROOM[0].size()); ++x) {
                 const Vec2 at = level->CellCentre({x, y});
@@ -194,11 +122,7 @@ protected:
             }
         }
         auto bullet = [&](const LibBullet& record, Vec2 at, bool active, float rotation) {
-            GameEntity& shot = Placed(at);
-            shot.AddBullet(BulletData{&record});
-            shot.AddActive(active);
-            shot.AddRotation(rotation);
-            shot.AddScale(record.prefabScale);
+            Shot(record, at, active, rotation, record.prefabScale);
         };
         bullet(spit, {-3.0f, 2.4f}, true, 0);
         bullet(spit, {-2.2f, 2.0f}, true, 40);
@@ -218,12 +142,7 @@ protected:
         drop(orb, {0.3f, 1.5f});
         drop(heart, {1.2f, 1.0f});
         drop(itemDrop, {-1.6f, 0.9f});
-        GameEntity& weapon = Placed({1.0f, 8.4f});
-        weapon.AddWeapon(WeaponData{&axe});
-        weapon.AddHeight(1.2f);
-        weapon.AddRotation(-60.0f);
-        weapon.AddScale(Vec3(1));
-        weapon.AddEffectViewState(EffectViewType::FIRE);
+        Weapon({1.0f, 8.4f}, -60.0f, EffectViewType::FIRE);
         GameEntity& aim = Placed({-2.5f, 6.5f});
         aim.AddAim(-1);
         aim.AddRotation(20.0f);
@@ -233,8 +152,7 @@ protected:
     }
 
     engine::Image Draw() {
-        systems->Execute();
-        world.RunFrame(engine::testing::FRAME);
+        Frame();
         return graphics.ReadScreen();
     }
     engine::Color OutsideColour() {
@@ -252,28 +170,6 @@ protected:
         EXPECT_TRUE(engine::SavePng(image, std::string(CINDERDEEP_SHOTS) + "/" + name, &error)) << error;
     }
 
-    engine::Window window;
-    engine::Graphics graphics;
-    engine::ManualClock clock{0};
-    engine::Random random{4};
-    engine::Resources resources;
-    engine::Fonts fonts{[this](int size) {
-        return engine::OpenFont(resources.Locate("Fonts/Comfortaa-Bold.ttf").value_or(""), size);
-    }};
-    // The records and the contexts outlive the world, whose views hold their entities.
-    LibBullet spit, bone, puddle;
-    LibDrop orb, heart, itemDrop;
-    LibNpc angel;
-    LibWeapon axe;
-    LibEnemy slime, bat, spitter, mage, lord;
-    LibItem item;
-    LibRoom room;
-    Contexts contexts;
-    engine::World world;
-    CameraController& rig;
-    Level* prefab = nullptr;
-    std::unique_ptr<VisibilitySystems> systems;
-    std::shared_ptr<LevelData> level;
     GameEntity* door = nullptr;
 };
 
@@ -282,8 +178,7 @@ TEST_P(RoomLookShotTest, EveryPieceOfTheRoomStandsWhereItIsAndTheScreenIsFilled)
     puddle.prefabScale = {1.6f, 1.6f, 1.0f};
     BuildRoom();
     const glm::ivec2 size = GetParam().size;
-    rig.Init(CameraInitializeSystem::FittingSize(room.size.x, float(size.x), float(size.y)));
-    rig.Transform().worldPosition({0.0f, room.size.y * 0.5f, 0.0f});
+    FitCamera(room.size.y * 0.5f);
     const engine::Image closed = Draw();
     Save(closed, Name(""));
     EXPECT_LE(world.Module<engine::RenderWorld>().lastDrawCalls(), 80)
@@ -329,87 +224,33 @@ TEST_P(RoomLookShotTest, EveryPieceOfTheRoomStandsWhereItIsAndTheScreenIsFilled)
 
     door->isDoorActive(true);
     door->view()->value->Transform()->gameObject().Get<Door>()->OnDoorActive(*door);
-    for (int frame = 0; frame < 50; ++frame) world.RunFrame(engine::testing::FRAME);
+    for (int frame = 0; frame < 50; ++frame) world.RunFrame(FRAME);
     Save(Draw(), Name("-open"));
 }
 
 /// The heaviest room the game plays: the hero among nine enemies of the dungeon's kinds with its
 /// biggest boss, 500 enemy shots of three of its kinds, 30 thrown weapons and a floor of drops
 /// over a room of every piece, all drawn in a handful of instanced and batched calls.
-class HeavyRoomDrawTest : public RoomLookShotTest {
-protected:
-    /// The models of one dungeon's fight: four common enemies (the second flies), its biggest
-    /// boss and three of its shots.
-    struct Kit {
-        const char* look;
-        std::array<const char*, 4> enemies;
-        const char* boss;
-        float bossSize;
-        std::array<const char*, 3> shots;
-    };
-    static constexpr Kit KITS[] = {
-        {"Crypt",
-         {"Slime", "Bat", "Spitter", "BoneMage"},
-         "BoneLord",
-         2.2f,
-         {"BulletSpit", "BulletBone", "BulletPuddle"}},
-        {"EmberHalls",
-         {"MagmaSlug", "FireImp", "CinderTotem", "AshHound"},
-         "CinderWitch",
-         1.8f,
-         {"BulletEmber", "BulletLavaPool", "BulletFlameRing"}},
-        {"FrostHollows",
-         {"FrostMite", "FrostWisp", "FrostArcher", "FrostSeer"},
-         "FrostGolem",
-         2.2f,
-         {"BulletFrostIcicle", "BulletFrostShard", "BulletFrostHail"}},
-        {"DrownedTemple",
-         {"DrownedCrab", "DrownedWraith", "DrownedCaller", "DrownedAcolyte"},
-         "DrownedMaw",
-         2.4f,
-         {"BulletDrownedBrine", "BulletDrownedFlame", "BulletDrownedWhirl"}},
-    };
-
-    void DressFor(std::string_view look) {
-        for (const Kit& kit : KITS) {
-            if (kit.look != look) continue;
-            LibEnemy* common[] = {&slime, &bat, &spitter, &mage};
-            for (std::size_t i = 0; i < 4; ++i) common[i]->prefab = kit.enemies[i];
-            lord.prefab = kit.boss;
-            lord.size = kit.bossSize;
-            LibBullet* shots[] = {&spit, &bone, &puddle};
-            for (std::size_t i = 0; i < 3; ++i) shots[i]->prefab = kit.shots[i];
-            return;
-        }
-        ADD_FAILURE() << "no fight kit for " << look;
-    }
-};
+class HeavyRoomDrawTest : public RoomLookShotTest {};
 
 TEST_P(HeavyRoomDrawTest, FiveHundredShotsAndThirtyWeaponsDrawInAtMostEightyCalls) {
-    DressFor(GetParam().look);
+    const testing_support::FightKit* kit = testing_support::FindFightKit(GetParam().look);
+    ASSERT_NE(kit, nullptr) << "no fight kit for " << GetParam().look;
+    Dress(*kit);
     BuildRoom();
     Actors();
     const LibBullet* kinds[] = {&spit, &bone, &puddle};
     for (int i = 0; i < 500; ++i) {
-        GameEntity& shot =
-            Placed({-5.0f + static_cast<float>(i % 20) * 0.5f, 0.5f + static_cast<float>(i / 20) * 0.5f});
-        shot.AddBullet(BulletData{kinds[i % 3]});
-        shot.AddActive(i % 7 != 0);
-        shot.AddRotation(static_cast<float>(i * 37));
-        shot.AddScale(Vec3(0.6f));
+        Shot(*kinds[i % 3],
+             {-5.0f + static_cast<float>(i % 20) * 0.5f, 0.5f + static_cast<float>(i / 20) * 0.5f},
+             i % 7 != 0, static_cast<float>(i * 37), Vec3(0.6f));
     }
     for (int i = 0; i < 30; ++i) {
-        GameEntity& weapon =
-            Placed({-4.0f + static_cast<float>(i % 10) * 0.9f, 3.0f + static_cast<float>(i / 10)});
-        weapon.AddWeapon(WeaponData{&axe});
-        weapon.AddHeight(1.2f);
-        weapon.AddRotation(static_cast<float>(i * 50));
-        weapon.AddScale(Vec3(1));
-        weapon.AddEffectViewState(static_cast<EffectViewType>(i % 8));
+        Weapon({-4.0f + static_cast<float>(i % 10) * 0.9f, 3.0f + static_cast<float>(i / 10)},
+               static_cast<float>(i * 50), static_cast<EffectViewType>(i % 8));
     }
     const glm::ivec2 size = GetParam().size;
-    rig.Init(CameraInitializeSystem::FittingSize(room.size.x, float(size.x), float(size.y)));
-    rig.Transform().worldPosition({0.0f, room.size.y * 0.5f, 0.0f});
+    FitCamera(room.size.y * 0.5f);
     for (int frame = 0; frame < 10; ++frame) Draw();  // the shots move, so their trails fill
     graphics.ResetDrawCalls();
     const engine::Image picture = Draw();

@@ -17,8 +17,8 @@
 #include "library/LibraryData.h"
 #include "profile/items/ItemExtensions.h"
 #include "profile/items/ProfileExtensions.h"
-#include "support/HeadlessGame.h"
 #include "support/Lessons.h"
+#include "support/TestGame.h"
 #include "ui/equipment/EquipmentMenuUI.h"
 #include "ui/items/BagItem.h"
 #include "ui/items/FusePopups.h"
@@ -40,13 +40,10 @@ struct Shape {
     glm::ivec2 size;
 };
 
-class MenuScreenShot : public ::testing::TestWithParam<Shape>, public testing_support::HeadlessGame {
+class MenuScreenShot : public ::testing::TestWithParam<Shape>, public testing_support::TestGame {
 protected:
-    MenuScreenShot() : HeadlessGame("cinderdeep-menu-shots", CINDERDEEP_RESOURCES) {
-        ApplicationOptions options = Options();
-        options.window = true;  // drawn off screen
-        options.size = GetParam().size;
-        Launch(options);
+    MenuScreenShot() : TestGame("cinderdeep-menu-shots", CINDERDEEP_RESOURCES) {
+        Launch(DrawnOptions(GetParam().size));
         ProfileContext& profile = Contexts::sharedInstance().profile();
         profile.tutorial()->firstStart = false;
         profile.dungeons()->runs = 5;
@@ -65,8 +62,7 @@ protected:
         menu->OnMenuChange(tab, false);
         Run(0.1f);
     }
-    using HeadlessGame::Run;  // not the test's own
-    Contexts& contexts() { return Contexts::sharedInstance(); }
+    using TestGame::Run;  // not the test's own
     /// Every item of the library, each kind in every colour and three times over, and plenty to
     /// spend: the fullest bag a tester's cheats make.
     void FillBag() {

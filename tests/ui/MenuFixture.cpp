@@ -13,12 +13,11 @@
 #include "ui/menu/MainMenuController.h"
 #include "widgets/TransformExtensions.h"
 
-MenuFixture::MenuFixture() : HeadlessGame("cinderdeep-menu", CINDERDEEP_RESOURCES) {}
+MenuFixture::MenuFixture() : TestGame("cinderdeep-menu", CINDERDEEP_RESOURCES) {}
 
 void MenuFixture::Start(const std::function<void(ProfileContext&)>& change, bool cheats) {
-    ApplicationOptions options = Options();
-    options.window = draws;
-    options.size = screen;
+    ApplicationOptions options = DrawnOptions(screen);
+    options.window = draws;  // the screen's size lays the menu out even when nothing draws
     options.cheats = cheats;
     Launch(options);
     profile().tutorial()->firstStart = false;

@@ -8,7 +8,7 @@
 #include "ecs/state/GlobalComponents.h"
 #include "ecs/state/ProfileComponents.h"
 #include "engine/core/Clock.h"
-#include "support/HeadlessGame.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ class Label;
 class Selectable;
 }  // namespace engine
 
-class MenuFixture : public testing_support::HeadlessGame {
+class MenuFixture : public testing_support::TestGame {
 public:
     MenuFixture();
 
@@ -45,7 +45,6 @@ public:
     std::string TextAt(std::string_view path);
     MainMenuUI& menu();
 
-    Contexts& contexts() { return Contexts::sharedInstance(); }
     ProfileContext& profile() { return contexts().profile(); }
     GlobalContext& global() { return contexts().global(); }
     SceneState scene() { return global().sceneState()->value; }

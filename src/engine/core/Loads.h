@@ -16,7 +16,6 @@ struct Loads {
     std::uint64_t glyphs = 0;
     std::uint64_t shaders = 0;
 
-    std::uint64_t Total() const { return files + sounds + meshes + glyphs + shaders; }
     bool operator==(const Loads&) const = default;
 
     /// The program's own counts.

@@ -100,8 +100,4 @@ Vec2 UnitOrZero(Vec2 direction) {
     return length > 0 ? direction / length : Vec2(0, 0);
 }
 
-float InverseLerp(float a, float b, float value) {
-    return a == b ? 0.0f : Clamp01((value - a) / (b - a));
-}
-
 }  // namespace engine

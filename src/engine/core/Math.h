@@ -59,7 +59,5 @@ int SaturatingAdd(int a, int b);
 float Clamp(float value, float low, float high);
 float Clamp01(float value);
 float Lerp(float a, float b, float t);
-/// The inverse of Lerp, clamped to [0, 1]; 0 when a equals b.
-float InverseLerp(float a, float b, float value);
 
 }  // namespace engine

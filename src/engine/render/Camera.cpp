@@ -43,19 +43,6 @@ glm::vec2 Camera::WorldToScreen(glm::vec3 world, glm::ivec2 targetSize) const {
             (0.5f - clip.y * 0.5f) * static_cast<float>(targetSize.y)};
 }
 
-glm::vec3 Camera::ScreenToFloor(glm::vec2 pixel, glm::ivec2 targetSize) const {
-    const CameraView view =
-        View(static_cast<float>(targetSize.x) / static_cast<float>(std::max(targetSize.y, 1)));
-    const glm::vec2 ndc{pixel.x / static_cast<float>(targetSize.x) * 2.0f - 1.0f,
-                        1.0f - pixel.y / static_cast<float>(targetSize.y) * 2.0f};
-    const glm::mat4 toWorld = glm::inverse(view.viewProjection);
-    const glm::vec4 nearPoint = toWorld * glm::vec4(ndc, -1.0f, 1.0f);
-    const glm::vec3 origin = glm::vec3(nearPoint) / nearPoint.w;
-    if (std::abs(view.forward.z) < 1e-6f) return origin;  // looking along the floor: no single point
-    const float along = -origin.z / view.forward.z;
-    return origin + view.forward * along;
-}
-
 void Camera::OnEnable() {
     world().Module<RenderWorld>().Add(*this);
 }

@@ -58,8 +58,6 @@ public:
     CameraView View(float aspect) const;
     /// A world point as pixels from the top left of a target of that size.
     glm::vec2 WorldToScreen(glm::vec3 world, glm::ivec2 targetSize) const;
-    /// The point of the floor (z = 0) under a pixel of a target of that size.
-    glm::vec3 ScreenToFloor(glm::vec2 pixel, glm::ivec2 targetSize) const;
 
 protected:
     void OnEnable() override;

@@ -21,9 +21,6 @@ void Material::Set(std::string_view name, ParameterValue value) {
 void Material::SetFloat(std::string_view name, float value) {
     Set(name, value);
 }
-void Material::SetVector(std::string_view name, glm::vec4 value) {
-    Set(name, value);
-}
 
 void Material::SetTexture(std::string_view name, const Texture* texture) {
     if (texture != nullptr) {

@@ -26,7 +26,6 @@ public:
     void blend(BlendMode mode) { _blend = mode; }
 
     void SetFloat(std::string_view name, float value);
-    void SetVector(std::string_view name, glm::vec4 value);
     /// A null texture unsets the parameter, so the shader's default (or nothing) is bound.
     void SetTexture(std::string_view name, const Texture* texture);
 

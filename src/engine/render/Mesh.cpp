@@ -135,22 +135,6 @@ MeshBuilder& MeshBuilder::AddCapsule(const glm::mat4& placement, Color color, in
     return *this;
 }
 
-MeshBuilder& MeshBuilder::AddMesh(const MeshData& mesh, const glm::mat4& placement, Color tint) {
-    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(placement)));
-    const auto first = static_cast<std::uint32_t>(_data.vertices.size());
-    for (const MeshVertex& v : mesh.vertices) {
-        _data.vertices.push_back({glm::vec3(placement * glm::vec4(v.position, 1.0f)),
-                                  glm::normalize(normals * v.normal), v.color * tint});
-    }
-    const bool mirrored = glm::determinant(glm::mat3(placement)) < 0.0f;
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        _data.indices.push_back(first + mesh.indices[i]);
-        _data.indices.push_back(first + mesh.indices[mirrored ? i + 2 : i + 1]);
-        _data.indices.push_back(first + mesh.indices[mirrored ? i + 1 : i + 2]);
-    }
-    return *this;
-}
-
 Mesh::Mesh(const MeshData& data)
     : _vertexArray(gl::NewVertexArray()),
       _vertices(gl::NewBuffer()),

@@ -45,8 +45,6 @@ public:
     MeshBuilder& AddSphere(const glm::mat4& placement, Color color, int sides = ROUND_SIDES,
                            int rings = SPHERE_RINGS);
     MeshBuilder& AddCapsule(const glm::mat4& placement, Color color, int sides = ROUND_SIDES);
-    /// Another mesh, placed.
-    MeshBuilder& AddMesh(const MeshData& mesh, const glm::mat4& placement, Color tint = Color(1.0f));
 
     const MeshData& data() const { return _data; }
     MeshData Take() { return std::move(_data); }

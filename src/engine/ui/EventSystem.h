@@ -84,7 +84,6 @@ public:
     void Handle(std::span<const FingerEvent> events) {
         for (const FingerEvent& event : events) Handle(event);
     }
-    std::size_t pointersDown() const { return _pointers.size(); }
     /// Whether any finger's drag is running.
     bool dragging() const;
 

@@ -23,7 +23,6 @@ public:
     void RemoveListener(std::uint64_t id) {
         std::erase_if(_listeners, [id](const auto& entry) { return entry.first == id; });
     }
-    std::size_t listenerCount() const { return _listeners.size(); }
 
     void Invoke(Args... args) const {
         const auto listeners = _listeners;

@@ -76,7 +76,6 @@ public:
     void OnCrystal(ProfileEntity& entity, int value) override;
     void OnBadgeRefresh(GlobalEntity& entity, BadgeRefreshType value) override;
 
-    MainMenuTab prevMenu() const { return _prevMenu; }
     const MenuToggle* Find(MainMenuTab item) const;
 
 protected:

@@ -216,76 +216,65 @@ TEST_F(AssetsTest, AnAssetWhoseFileWasRemovedLeavesTheResources) {
     EXPECT_TRUE(std::filesystem::exists(content.resources() / "Models/Hero.json"));
 }
 
-struct Refusal {
-    const char* name;
-    const char* file;
-    const char* from;  // replaced in the starter content
-    const char* to;
-    const char* line;  // the text of the line the mistake is reported on (after the change)
-    const char* reason;
-};
-
-class AssetRefusalTest : public ::testing::TestWithParam<Refusal> {};
+class AssetRefusalTest : public ::testing::TestWithParam<ChangeRefusal> {};
 
 TEST_P(AssetRefusalTest, NamesTheFileLineAndReason) {
-    const Refusal& refusal = GetParam();
-    ContentFolder content;
-    content.Replace(refusal.file, refusal.from, refusal.to);
-    Diagnostics diagnostics;
-    content.Compile(diagnostics);
-    ExpectOnlyMistake(diagnostics, content, refusal.file, content.LineOf(refusal.file, refusal.line),
-                      refusal.reason);
+    ExpectRefused(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, AssetRefusalTest,
     ::testing::Values(
-        Refusal{"UnknownShape", "models/WeaponRustyAxe.toml", R"(shape = "cylinder", size = [0.07)",
-                R"(shape = "pyramid", size = [0.07)", "pyramid", "'pyramid' is no shape"},
-        Refusal{"ColourNotInPalette", "models/Slime.toml", R"(color = "slime_light")", R"(color = "lime")",
-                "\"lime\"", "the palette (models/palette.toml) has no colour 'lime'"},
-        Refusal{"BadHexColour", "models/palette.toml", R"(gold = "#ffc83a")",
-                "gold = \"#ffc83a\"\nember = \"#ffc83\"", "#ffc83\"", "palette colour 'ember' must be"},
-        Refusal{"MissingParent", "models/Bat.toml", "parent = \"body\"\nposition = [-0.2",
-                "parent = \"torso\"\nposition = [-0.2", "parent = \"torso\"",
-                "there is no part named 'torso' to be its parent"},
-        Refusal{"MisspeltPartKey", "models/Wall.toml", "[part.block]\n",
-                "[part.block]\npositon = [0, 0, 0]\n", "positon", "unknown key 'positon'"},
-        Refusal{"ClipOfAMissingModel", "clips/Coin.toml", R"(model = "Coin")", R"(model = "Coins")",
-                "model = ", "there is no model named 'Coins'"},
-        Refusal{"ClipOfAMissingPart", "clips/Hero.toml", "[run.arm_left]", "[run.arm_middle]",
-                "[run.arm_middle]", "model 'Hero' has no part named 'arm_middle'"},
-        Refusal{"KeysBackInTime", "clips/Slime.toml", "{ time = 0.55,", "{ time = 0.35,", "time = 0.35",
-                "keys go forward in time"},
-        Refusal{"EventAfterTheEnd", "clips/Door.toml", R"({ time = 0.6, name = "opened" })",
-                R"({ time = 0.9, name = "opened" })", "[opening]", "comes after the clip's end"},
-        Refusal{"EffectOfAMissingSprite", "effects/SparkBurst.toml", R"(sprite = "soft_disc")",
-                R"(sprite = "spark_disc")", "sprite = ", "there is no sprite named 'spark_disc'"},
-        Refusal{"SpreadPastAHalfTurn", "effects/SparkBurst.toml", "spread = 75", "spread = 200",
-                "spread = ", "at most 180"},
-        Refusal{"SvgNotClosed", "sprites/icon_heart.svg", "</svg>", "", "<ellipse", "<svg> is never closed"},
-        Refusal{"SvgMismatchedTag", "sprites/icon_gear.svg", "  </g>\n", "  </svg>\n", "</svg>",
-                "</svg> where </g> was expected"},
-        Refusal{"BordersLeaveNoMiddle", "sprites/frame.toml", "border = 24", "border = 48",
-                "border = ", "no middle to stretch"},
-        Refusal{"UnknownWave", "sounds/Hit.toml", R"(wave = "square")", R"(wave = "pulse")", "\"pulse\"",
-                "'pulse' is no wave"},
-        Refusal{"NotANote", "sounds/CoinPickup.toml", R"(pitch = "E6")", R"(pitch = "H6")", "\"H6\"",
-                "'H6' is no note"},
-        Refusal{"BadTrackNote", "sounds/MenuMusic.toml", R"(notes = "E5 - D5 C5)", R"(notes = "E5 - D5 X5)",
-                "X5", "'X5' at step 4 is no note"},
-        Refusal{"PatternLongerThanTheLoop", "sounds/MenuMusic.toml", R"(notes = "C3 - C3 G2)",
-                R"(notes = "C3 C3 - C3 G2)", "C3 C3 - C3", "the notes last 17 beats; the loop is 16 beats"},
-        Refusal{"EnemyDeathSoundMissing", "enemies/crypt.toml", R"(deathSound = "BatDeath")",
-                R"(deathSound = "BatDies")", "BatDies",
-                "there is no sound named 'BatDies' (sounds/BatDies.toml)"},
-        Refusal{"WeaponSoundMissing", "items/weapons.toml", R"(attackSound = "AxeThrow")",
-                R"(attackSound = "AxeThrown")", "AxeThrown", "there is no sound named 'AxeThrown'"},
-        Refusal{"BulletEffectMissing", "enemies/bullets.toml", R"(visualEffect = "PuddleFly")",
-                R"(visualEffect = "PuddleFlies")", "PuddleFlies", "there is no effect named 'PuddleFlies'"},
-        Refusal{"RunawayEcho", "sounds/LevelUp.toml", "feedback = 0.35", "feedback = 1.2",
-                "echo = ", "at most 0.9"}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+        ChangeRefusal{"UnknownShape", "models/WeaponRustyAxe.toml", R"(shape = "cylinder", size = [0.07)",
+                      R"(shape = "pyramid", size = [0.07)", "pyramid", "'pyramid' is no shape"},
+        ChangeRefusal{"ColourNotInPalette", "models/Slime.toml", R"(color = "slime_light")",
+                      R"(color = "lime")", "\"lime\"",
+                      "the palette (models/palette.toml) has no colour 'lime'"},
+        ChangeRefusal{"BadHexColour", "models/palette.toml", R"(gold = "#ffc83a")",
+                      "gold = \"#ffc83a\"\nember = \"#ffc83\"", "#ffc83\"", "palette colour 'ember' must be"},
+        ChangeRefusal{"MissingParent", "models/Bat.toml", "parent = \"body\"\nposition = [-0.2",
+                      "parent = \"torso\"\nposition = [-0.2", "parent = \"torso\"",
+                      "there is no part named 'torso' to be its parent"},
+        ChangeRefusal{"MisspeltPartKey", "models/Wall.toml", "[part.block]\n",
+                      "[part.block]\npositon = [0, 0, 0]\n", "positon", "unknown key 'positon'"},
+        ChangeRefusal{"ClipOfAMissingModel", "clips/Coin.toml", R"(model = "Coin")", R"(model = "Coins")",
+                      "model = ", "there is no model named 'Coins'"},
+        ChangeRefusal{"ClipOfAMissingPart", "clips/Hero.toml", "[run.arm_left]", "[run.arm_middle]",
+                      "[run.arm_middle]", "model 'Hero' has no part named 'arm_middle'"},
+        ChangeRefusal{"KeysBackInTime", "clips/Slime.toml", "{ time = 0.55,", "{ time = 0.35,", "time = 0.35",
+                      "keys go forward in time"},
+        ChangeRefusal{"EventAfterTheEnd", "clips/Door.toml", R"({ time = 0.6, name = "opened" })",
+                      R"({ time = 0.9, name = "opened" })", "[opening]", "comes after the clip's end"},
+        ChangeRefusal{"EffectOfAMissingSprite", "effects/SparkBurst.toml", R"(sprite = "soft_disc")",
+                      R"(sprite = "spark_disc")", "sprite = ", "there is no sprite named 'spark_disc'"},
+        ChangeRefusal{"SpreadPastAHalfTurn", "effects/SparkBurst.toml", "spread = 75", "spread = 200",
+                      "spread = ", "at most 180"},
+        ChangeRefusal{"SvgNotClosed", "sprites/icon_heart.svg", "</svg>", "", "<ellipse",
+                      "<svg> is never closed"},
+        ChangeRefusal{"SvgMismatchedTag", "sprites/icon_gear.svg", "  </g>\n", "  </svg>\n", "</svg>",
+                      "</svg> where </g> was expected"},
+        ChangeRefusal{"BordersLeaveNoMiddle", "sprites/frame.toml", "border = 24", "border = 48",
+                      "border = ", "no middle to stretch"},
+        ChangeRefusal{"UnknownWave", "sounds/Hit.toml", R"(wave = "square")", R"(wave = "pulse")",
+                      "\"pulse\"", "'pulse' is no wave"},
+        ChangeRefusal{"NotANote", "sounds/CoinPickup.toml", R"(pitch = "E6")", R"(pitch = "H6")", "\"H6\"",
+                      "'H6' is no note"},
+        ChangeRefusal{"BadTrackNote", "sounds/MenuMusic.toml", R"(notes = "E5 - D5 C5)",
+                      R"(notes = "E5 - D5 X5)", "X5", "'X5' at step 4 is no note"},
+        ChangeRefusal{"PatternLongerThanTheLoop", "sounds/MenuMusic.toml", R"(notes = "C3 - C3 G2)",
+                      R"(notes = "C3 C3 - C3 G2)", "C3 C3 - C3",
+                      "the notes last 17 beats; the loop is 16 beats"},
+        ChangeRefusal{"EnemyDeathSoundMissing", "enemies/crypt.toml", R"(deathSound = "BatDeath")",
+                      R"(deathSound = "BatDies")", "BatDies",
+                      "there is no sound named 'BatDies' (sounds/BatDies.toml)"},
+        ChangeRefusal{"WeaponSoundMissing", "items/weapons.toml", R"(attackSound = "AxeThrow")",
+                      R"(attackSound = "AxeThrown")", "AxeThrown", "there is no sound named 'AxeThrown'"},
+        ChangeRefusal{"BulletEffectMissing", "enemies/bullets.toml", R"(visualEffect = "PuddleFly")",
+                      R"(visualEffect = "PuddleFlies")", "PuddleFlies",
+                      "there is no effect named 'PuddleFlies'"},
+        ChangeRefusal{"RunawayEcho", "sounds/LevelUp.toml", "feedback = 0.35", "feedback = 1.2",
+                      "echo = ", "at most 0.9"}),
+    RefusalName);
 
 // Whole-file mistakes name the file, at line 0.
 TEST(AssetFileTest, AFileNameThatIsNoNameAndAStraySidecarAreRefused) {

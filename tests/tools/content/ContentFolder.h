@@ -85,4 +85,28 @@ inline void ExpectOnlyMistake(const Diagnostics& diagnostics, const ContentFolde
     EXPECT_NE(mistake.reason.find(reason), std::string::npos) << Format(mistake);
 }
 
+/// A mistake made by one change to the starter content, and where and why it must be refused.
+struct ChangeRefusal {
+    const char* name;
+    const char* file;
+    const char* from;  // replaced in the starter content
+    const char* to;
+    const char* line;  // the text of the line the mistake is reported on (after the change)
+    const char* reason;
+};
+
+/// Makes the change in a fresh copy of the starter content and expects its mistake alone.
+inline void ExpectRefused(const ChangeRefusal& refusal) {
+    ContentFolder content;
+    content.Replace(refusal.file, refusal.from, refusal.to);
+    Diagnostics diagnostics;
+    content.Compile(diagnostics);
+    ExpectOnlyMistake(diagnostics, content, refusal.file, content.LineOf(refusal.file, refusal.line),
+                      refusal.reason);
+}
+
+inline std::string RefusalName(const ::testing::TestParamInfo<ChangeRefusal>& info) {
+    return info.param.name;
+}
+
 }  // namespace content

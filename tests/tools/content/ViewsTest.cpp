@@ -42,43 +42,28 @@ TEST(ViewsTest, EveryStarterLookCompilesIntoTheIndexWithModelsThatExist) {
     EXPECT_EQ(levels, prefabs);
 }
 
-struct Refusal {
-    const char* name;
-    const char* file;
-    const char* from;
-    const char* to;
-    const char* line;  // text on the line the mistake is told at
-    const char* reason;
-};
-
-class ViewRefusalTest : public ::testing::TestWithParam<Refusal> {};
+class ViewRefusalTest : public ::testing::TestWithParam<ChangeRefusal> {};
 
 TEST_P(ViewRefusalTest, NamesTheFileLineAndReason) {
-    const Refusal& refusal = GetParam();
-    ContentFolder content;
-    content.Replace(refusal.file, refusal.from, refusal.to);
-    Diagnostics diagnostics;
-    content.Compile(diagnostics);
-    ExpectOnlyMistake(diagnostics, content, refusal.file, content.LineOf(refusal.file, refusal.line),
-                      refusal.reason);
+    ExpectRefused(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Looks, ViewRefusalTest,
-    ::testing::Values(Refusal{"WallModelMissing", "views/Crypt.toml", R"("WallMossy"])", R"("WallMossi"])",
-                              "WallMossi", "there is no model named 'WallMossi'"},
-                      Refusal{"BulletModelMissing", "views/BulletSpit.toml", R"(model = "BulletSpit")",
-                              R"(model = "BulletSpat")", "BulletSpat",
-                              "there is no model named 'BulletSpat'"},
-                      Refusal{"UnknownKind", "views/Angel.toml", R"(kind = "npc")", R"(kind = "ghost")",
-                              "ghost", "kind 'ghost' is none of"},
-                      Refusal{"WaterWithoutFoam", "views/EmberHalls.toml", R"(, foam = "#d86a20")", "",
-                              "water = ", "`foam` is missing"},
-                      Refusal{"AKeyNoViewHas", "views/DropOrb.toml", R"(kind = "drop")",
-                              "kind = \"drop\"\nshine = true", "shine", "unknown key 'shine'"},
-                      Refusal{"NoWalls", "views/Crypt.toml", R"(["Wall", "WallCracked", "WallMossy"])", "[]",
-                              "walls =", "needs at least one model"}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    ::testing::Values(ChangeRefusal{"WallModelMissing", "views/Crypt.toml", R"("WallMossy"])",
+                                    R"("WallMossi"])", "WallMossi", "there is no model named 'WallMossi'"},
+                      ChangeRefusal{"BulletModelMissing", "views/BulletSpit.toml", R"(model = "BulletSpit")",
+                                    R"(model = "BulletSpat")", "BulletSpat",
+                                    "there is no model named 'BulletSpat'"},
+                      ChangeRefusal{"UnknownKind", "views/Angel.toml", R"(kind = "npc")", R"(kind = "ghost")",
+                                    "ghost", "kind 'ghost' is none of"},
+                      ChangeRefusal{"WaterWithoutFoam", "views/EmberHalls.toml", R"(, foam = "#d86a20")", "",
+                                    "water = ", "`foam` is missing"},
+                      ChangeRefusal{"AKeyNoViewHas", "views/DropOrb.toml", R"(kind = "drop")",
+                                    "kind = \"drop\"\nshine = true", "shine", "unknown key 'shine'"},
+                      ChangeRefusal{"NoWalls", "views/Crypt.toml", R"(["Wall", "WallCracked", "WallMossy"])",
+                                    "[]", "walls =", "needs at least one model"}),
+    RefusalName);
 
 }  // namespace
 }  // namespace content

@@ -1,8 +1,10 @@
 #pragma once
 // The real game in a test: a program on a scratch data folder, a clock that moves only with the
-// frames the test runs, and a finger that taps controls by their path.
+// frames the test runs, and a finger that taps controls by their path. It runs without a window,
+// or drawn off screen at a screen's size for the tests that look at its pictures.
 
 #include "app/Application.h"
+#include "ecs/Contexts.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Controls.h"
@@ -22,15 +24,22 @@
 
 namespace testing_support {
 
-class HeadlessGame {
+class TestGame {
 public:
     static constexpr float FRAME = Application::FRAME_SECONDS;
 
-    HeadlessGame(std::string_view folderPrefix, std::filesystem::path resources)
+    TestGame(std::string_view folderPrefix, std::filesystem::path resources)
         : folder(folderPrefix), resources(std::move(resources)) {}
 
     /// A program on this folder, resources and clock, with seed 1, without a window or sound.
     ApplicationOptions Options() { return HeadlessOptions(data, resources, clock); }
+    /// The same program drawing off screen at this size.
+    ApplicationOptions DrawnOptions(glm::ivec2 size) {
+        ApplicationOptions options = Options();
+        options.window = true;
+        options.size = size;
+        return options;
+    }
     /// A new program over fresh contexts in place of the last, which ends first.
     void Launch(const ApplicationOptions& options) {
         app.reset();
@@ -55,6 +64,8 @@ public:
         app->touches().Up(0, at);
         Run(FRAME);
     }
+    /// The contexts of the program running now.
+    static Contexts& contexts() { return Contexts::sharedInstance(); }
 
     ScratchFolder folder;
     std::filesystem::path data = folder.path();
