@@ -69,6 +69,7 @@ void ActorTest::Room(const std::vector<std::string>& rows) {
             const engine::Vec2 centre = RoomGrid::CellCentre(roomRecord.size, {x, y});
             if (content == ContentType::WALL) Block(centre, engine::Vec2(1.0f), "LevelWall");
             if (content == ContentType::WATER) Block(centre, engine::Vec2(1.0f), "LevelWater");
+            if (content == ContentType::DOOR) ShutDoor(centre);
         }
     }
     const float w = roomRecord.size.x, h = roomRecord.size.y;
@@ -99,12 +100,25 @@ void ActorTest::Block(engine::Vec2 centre, engine::Vec2 size, const char* layer)
     view.Link(wall);
 }
 
+void ActorTest::ShutDoor(engine::Vec2 centre) {
+    // As the room's door template has it: the closed leaves stand in the back half of the cell.
+    constexpr engine::Vec2 LEAVES_SIZE{1, 0.5f};
+    constexpr engine::Vec2 LEAVES_OFFSET{0, 0.25f};
+    constexpr float OPEN_DELAY = 0.2f;
+    GameEntity& door = game().CreateEntity();
+    door.AddDoor(1);
+    door.AddPosition(centre);
+    door.AddTrigger(std::vector<int>{}, std::vector<int>{});
+    door.AddDelay(OPEN_DELAY);
+    Block(centre + LEAVES_OFFSET, LEAVES_SIZE, "LevelWall");
+}
+
 bool ActorTest::InsideRoom(engine::Vec2 at) const {
     return at.x > -roomRecord.size.x / 2 && at.x < roomRecord.size.x / 2 && at.y > 0 &&
            at.y < roomRecord.size.y;
 }
 
-GameEntity& ActorTest::Hero(engine::Vec2 at) {
+GameEntity& ActorTest::Hero(engine::Vec2 at, float radius) {
     GameEntity& hero = game().CreateEntity();
     hero.AddPlayer(PlayerData{&*library().player, &weaponRecord});
     hero.AddPosition(at);
@@ -119,7 +133,7 @@ GameEntity& ActorTest::Hero(engine::Vec2 at) {
     hero.AddCooldown(0.5f);
     hero.AddCollision(std::vector<CollisionData>{}, std::vector<CollisionData>{});
     hero.AddTrigger(std::vector<int>{}, std::vector<int>{});
-    Show(hero, BodyShape{.radius = 0.35f, .layer = "Player", .sensorLayer = {}});
+    Show(hero, BodyShape{.radius = radius, .layer = "Player", .sensorLayer = {}});
     return hero;
 }
 

@@ -86,13 +86,13 @@ protected:
     ActorTest();
 
     /// Builds the room from rows of the map (support/RoomRows.h), with a collider for each wall and
-    /// water cell, and closes it with walls on all four sides.
+    /// water cell and a shut door on each door cell, and closes it with walls on all four sides.
     void Room(const std::vector<std::string>& rows);
     /// Takes down the room and everything in it, views included, for the next case of a table.
     void Clear();
 
-    /// The hero at `at`, with a body and view, under the given control scheme.
-    GameEntity& Hero(engine::Vec2 at);
+    /// The hero at `at`, with a body of that radius and a view, under the given control scheme.
+    GameEntity& Hero(engine::Vec2 at, float radius = 0.35f);
     /// Gives an entity a stand-in view at its position.
     StandInView& Show(GameEntity& entity, const BodyShape& shape);
     /// A walking enemy's view: a body solid against walls and a hit box that sees walls and
@@ -151,6 +151,7 @@ protected:
 private:
     void RemoveDestroyed();
     void Block(engine::Vec2 centre, engine::Vec2 size, const char* layer);
+    void ShutDoor(engine::Vec2 centre);
 
     std::shared_ptr<LibraryData> _library = std::make_shared<LibraryData>();
 };

@@ -71,19 +71,23 @@ TEST(RoomGridTest, ALevelCopiesTheRoomsCellsAndFillsMissingOnesWithFloor) {
     EXPECT_EQ(LevelData(empty).height(), 0);
 }
 
-TEST(RoomGridTest, WallsAndWaterBlockEveryoneAndTrapsOnlyEnemies) {
+TEST(RoomGridTest, WallsAndWaterBlockEveryoneTrapsOnlyEnemiesAndAShutDoorTheHero) {
     struct Case {
         ContentType content;
         bool forEnemies;
         bool forHero;
+        bool forHeroBeforeTheDoorOpens;
     };
-    for (const Case& c : {Case{ContentType::NONE, true, true}, Case{ContentType::PLAYER, true, true},
-                          Case{ContentType::WALL, false, false}, Case{ContentType::WATER, false, false},
-                          Case{ContentType::ENEMY, true, true}, Case{ContentType::TUTORIAL, true, true},
-                          Case{ContentType::DOOR, true, true}, Case{ContentType::TRAP, false, true},
-                          Case{ContentType::NPC, true, true}}) {
+    for (const Case& c :
+         {Case{ContentType::NONE, true, true, true}, Case{ContentType::PLAYER, true, true, true},
+          Case{ContentType::WALL, false, false, false}, Case{ContentType::WATER, false, false, false},
+          Case{ContentType::ENEMY, true, true, true}, Case{ContentType::TUTORIAL, true, true, true},
+          Case{ContentType::DOOR, true, true, false}, Case{ContentType::TRAP, false, true, true},
+          Case{ContentType::NPC, true, true, true}}) {
         const BlockData block(LibBlockData{c.content, 0}, 0, 0);
         EXPECT_EQ(block.IsWalkable(ENEMY_SEARCH), c.forEnemies) << static_cast<int>(c.content);
         EXPECT_EQ(block.IsWalkable(HERO_SEARCH), c.forHero) << static_cast<int>(c.content);
+        EXPECT_EQ(block.IsWalkable(HERO_SEARCH_DOOR_SHUT), c.forHeroBeforeTheDoorOpens)
+            << static_cast<int>(c.content);
     }
 }

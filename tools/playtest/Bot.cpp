@@ -29,8 +29,11 @@ constexpr int QUIET_LIMIT = 480;           // frames of battle without a hit on 
 constexpr int CLOSE_IN = 180;              // frames it then walks up to the nearest enemy
 constexpr float HIT_SEEN = 0.01f;          // health lost that counts as a hit
 
-/// Parts of a control's path that give up or leave; tapped only when nothing else is offered.
+/// Parts of a control's path that give up or leave; tapped only when nothing else is offered, or
+/// when popups have stayed open through POPUP_PATIENCE answers in a row: one such as the fuse grid,
+/// whose cells and buttons answer without ever closing it, is left as a player would leave it.
 constexpr std::array LAST_RESORT{"Close", "Cancel", "No"};
+constexpr int POPUP_PATIENCE = 12;
 /// Never tapped by the bot: they end the run, pause it, or cost a video it need not watch.
 constexpr std::array NEVER{"Exit",  "Quit",  "Back",   "Background", "Backdrop",
                            "Shade", "Video", "Revive", "Skip"};
@@ -57,9 +60,18 @@ bool NamedAmong(std::string_view name, const std::array<const char*, N>& names) 
     return std::ranges::any_of(names, [&](const char* listed) { return name == listed; });
 }
 
+/// A way to give up the open popup, when it offers one.
+const Control* GiveUp(const std::vector<Control>& controls) {
+    for (const Control& control : controls)
+        if (NamedAmong(LastPart(control.path), LAST_RESORT)) return &control;
+    return nullptr;
+}
+
 /// The answer to an open popup: the first preferred name, else any control that neither gives up
-/// nor leaves, else a way to give up.
-const Control* PopupAnswer(const std::vector<Control>& controls) {
+/// nor leaves, else a way to give up; a way to give up first once patience has run out.
+const Control* PopupAnswer(const std::vector<Control>& controls, bool patient) {
+    if (!patient)
+        if (const Control* out = GiveUp(controls)) return out;
     for (const std::string& name : PopupPreference()) {
         for (const Control& control : controls)
             if (LastPart(control.path) == name) return &control;
@@ -68,9 +80,7 @@ const Control* PopupAnswer(const std::vector<Control>& controls) {
         const std::string_view name = LastPart(control.path);
         if (!NamedAmong(name, NEVER) && !NamedAmong(name, LAST_RESORT)) return &control;
     }
-    for (const Control& control : controls)
-        if (NamedAmong(LastPart(control.path), LAST_RESORT)) return &control;
-    return nullptr;
+    return GiveUp(controls);
 }
 
 /// Toward the first waypoint not yet reached; the last one counts as reached only this near.
@@ -214,6 +224,7 @@ engine::Vec2 Steering(const Sight& sight, bool closeIn) {
 }
 
 Action Decide(const Sight& sight, Memory& memory) {
+    if (!sight.popupOpen) memory.popupAnswers = 0;
     const bool battle = sight.levelState == "BATTLE" || sight.levelState == "POST_BATTLE";
     const bool letGoFirst =
         memory.steering && (sight.loading || sight.highlight || sight.popupOpen || !sight.inRoom || !battle);
@@ -228,8 +239,10 @@ Action Decide(const Sight& sight, Memory& memory) {
     if (sight.loading) return {};
     if (sight.highlight) return Tap(*sight.highlight, memory);
     if (sight.popupOpen) {
-        const Control* answer = PopupAnswer(sight.controls);
-        return answer != nullptr ? Tap(answer->at, memory) : Action{};
+        const Control* answer = PopupAnswer(sight.controls, memory.popupAnswers < POPUP_PATIENCE);
+        if (answer == nullptr) return {};
+        ++memory.popupAnswers;
+        return Tap(answer->at, memory);
     }
     if (sight.scene == "START") {
         const Control* play = Find(sight.controls, "Start/Play");

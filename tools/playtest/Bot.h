@@ -95,10 +95,12 @@ struct Memory {
     float enemyHealth = 0.0f;   // the living enemies' health together, in the last frame
     int quietFrames = 0;        // frames of battle since it last saw an enemy lose health
     int closeInFrames = 0;      // frames left of closing in, after too long without a hit
+    int popupAnswers = 0;       // taps in a row answering popups, while some popup stayed open
 };
 
 /// Names of the last part of a control's path, in the order the bot prefers them when a popup
-/// asks for an answer. Anything that gives up the run or leaves it comes last, if at all.
+/// asks for an answer. Anything that gives up the run or leaves it comes last, if at all, unless
+/// popups have stayed open through many answers in a row.
 const std::vector<std::string>& PopupPreference();
 
 /// The bot's answer to one frame. Updates the memory.

@@ -148,9 +148,12 @@ struct Eyes::Room {
         std::size_t first = 0;
         while (first + 1 < route.size() && WideOpen(data, from, route[first + 1])) ++first;
         route.erase(route.begin(), route.begin() + static_cast<std::ptrdiff_t>(first));
-        // Not even the next cell is straight ahead: back to the middle of his own first.
-        if (!WideOpen(data, from, route.front()))
-            route.insert(route.begin(), data.CellCentre(path.front()->cell()));
+        // Not even the next cell is straight ahead: back to the middle of his own first. Not from a
+        // trap, though: off its middle the way is no more open than on it, and he would turn back
+        // and forth there for good; he steps off it to the next cell.
+        const BlockData& own = *path.front();
+        if (!WideOpen(data, from, route.front()) && own.IsWalkable(ENEMY_SEARCH))
+            route.insert(route.begin(), data.CellCentre(own.cell()));
         return route;
     }
 

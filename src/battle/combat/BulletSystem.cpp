@@ -35,14 +35,18 @@ BulletSystem::BulletSystem(Contexts& contexts, const CombatServices& services)
       _bullets(_game.GetGroup(GameMatcher::Bullet())) {}
 
 void BulletSystem::Execute() {
-    if (!_game.hasLevel()) return;
+    if (!_game.hasLevel() || _bullets.count() == 0) return;
     const float dt = _global.time()->delta;
-    const float speedFactor = SpeedFactor();
+    // Nothing a bullet does changes these before the next frame, so they are read once.
+    const Pace pace{.timeScale = _global.timeScale()->value,
+                    .dt = dt,
+                    .speedFactor = SpeedFactor(),
+                    .bulletSpeed = _progress.playerStateEntity()->enemyBulletSpeedStat()->current};
     for (GameEntity& bullet : _bullets.Snapshot()) {
         AdvancePhase(bullet, dt);
         EaseScale(bullet, dt);
         if (Lib(bullet).playerHoming) TurnTowardHero(bullet, dt);
-        Move(bullet, dt, speedFactor);
+        Move(bullet, pace);
     }
 }
 
@@ -85,9 +89,9 @@ float BulletSystem::SpeedFactor() {
     return 1 - pse.boostStat()->bulletSpeed * _progress.boost()->value;
 }
 
-void BulletSystem::Move(GameEntity& bullet, float dt, float speedFactor) {
-    const float step = bullet.speed()->value * _global.timeScale()->value * dt * speedFactor *
-                       _progress.playerStateEntity()->enemyBulletSpeedStat()->current;
+void BulletSystem::Move(GameEntity& bullet, const Pace& pace) {
+    const float dt = pace.dt;
+    const float step = bullet.speed()->value * pace.timeScale * dt * pace.speedFactor * pace.bulletSpeed;
     switch (Lib(bullet).moveType) {
         case BulletMoveType::BIND:
             FollowShooter(bullet);

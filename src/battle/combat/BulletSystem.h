@@ -20,7 +20,14 @@ private:
     void EaseScale(GameEntity& bullet, float dt);
     void TurnTowardHero(GameEntity& bullet, float dt);
     float SpeedFactor();
-    void Move(GameEntity& bullet, float dt, float speedFactor);
+    /// What scales every bullet's speed this frame, in the order it is applied.
+    struct Pace {
+        float timeScale;
+        float dt;
+        float speedFactor;
+        float bulletSpeed;  // the hero's enemy bullet speed stat
+    };
+    void Move(GameEntity& bullet, const Pace& pace);
     void MoveStraight(GameEntity& bullet, float step, float dt);
     void MoveToPoint(GameEntity& bullet, float step, float dt);
     void FollowShooter(GameEntity& bullet);

@@ -53,6 +53,7 @@ PlayerMoveSystem::PlayerMoveSystem(Contexts& contexts, const CombatServices& ser
       _progress(contexts.progress()),
       _services(services),
       _enemies(_game.GetGroup(GameMatcher::Enemy())),
+      _doors(_game.GetGroup(GameMatcher::Door())),
       _steerLayers(engine::Layers::Standard().Mask({"LevelWall", "LevelWater"})) {}
 
 void PlayerMoveSystem::Execute() {
@@ -125,20 +126,21 @@ void PlayerMoveSystem::Steer(Frame& frame) {
     }
     const LevelData& level = frame.level;
     const float d = hit->distance;
+    const int search = SearchContext();
     const BlockData* target = hero.hasTargetMoveBlock() ? hero.targetMoveBlock()->value : nullptr;
     if (d < STEER_RADIUS) {
         if (target == nullptr) {
-            target = FindToBlock(level, frame.start, direction, TARGET_CELL_AHEAD);
+            target = FindToBlock(level, search, frame.start, direction, TARGET_CELL_AHEAD);
             hero.ReplaceTargetMoveBlock(target);
         }
         if (target != nullptr && glm::distance(level.CellCentre(target->cell()), frame.start) < REACHED) {
-            target = FindToBlock(level, frame.start, direction, TARGET_CELL_AHEAD);
+            target = FindToBlock(level, search, frame.start, direction, TARGET_CELL_AHEAD);
             hero.ReplaceTargetMoveBlock(target);
         }
     }
     if (target == nullptr) return;
 
-    const auto& path = level.FindPath(level.ClampedCellAt(frame.start), target->cell(), HERO_SEARCH);
+    const auto& path = level.FindPath(level.ClampedCellAt(frame.start), target->cell(), search);
     if (path.empty()) return;  // cut off from the cell he steers for: he keeps his direction
     const BlockData& next = path.size() > 1 ? *path[1] : *target;
     const engine::Vec2 toward = level.CellCentre(next.cell()) - frame.start;
@@ -198,15 +200,23 @@ float PlayerMoveSystem::StartBoost(float dragTime) const {
                : 1.0f;
 }
 
-const BlockData* PlayerMoveSystem::FindToBlock(const LevelData& level, engine::Vec2 ppos, engine::Vec2 dir,
-                                               float dist) {
+int PlayerMoveSystem::SearchContext() const {
+    const auto doors = _doors.entities();
+    const bool shut = std::ranges::any_of(doors, [](const engine::Entity* door) {
+        return !static_cast<const GameEntity*>(door)->isDoorActive();
+    });
+    return shut ? HERO_SEARCH_DOOR_SHUT : HERO_SEARCH;
+}
+
+const BlockData* PlayerMoveSystem::FindToBlock(const LevelData& level, int search, engine::Vec2 ppos,
+                                               engine::Vec2 dir, float dist) {
     constexpr int ALWAYS_VISITED_RINGS = 3;
     const engine::Vec2 aim = ppos + dir * dist;
     const GridPoint g = level.ClampedCellAt(aim);
     const BlockData* best = nullptr;
     auto visit = [&](int x, int y) {
         const BlockData& n = level.blocks.at(x, y);
-        if (CheckBlock(level, best, n, ppos, aim, dist)) best = &n;
+        if (CheckBlock(level, search, best, n, ppos, aim, dist)) best = &n;
     };
     for (int r = 1;; ++r) {
         const int xLow = std::max(g.x - r, 0), xHigh = std::min(g.x + r, level.width() - 1);
@@ -226,7 +236,7 @@ const BlockData* PlayerMoveSystem::FindToBlock(const LevelData& level, engine::V
     }
 }
 
-bool PlayerMoveSystem::CheckBlock(const LevelData& level, const BlockData* p, const BlockData& n,
+bool PlayerMoveSystem::CheckBlock(const LevelData& level, int search, const BlockData* p, const BlockData& n,
                                   engine::Vec2 playerPos, engine::Vec2 dirPos, float dist) {
     const ContentType content = n.lib.contentType;
     if (content == ContentType::WALL || content == ContentType::WATER) return false;
@@ -234,6 +244,6 @@ bool PlayerMoveSystem::CheckBlock(const LevelData& level, const BlockData* p, co
     if (glm::distance(playerPos, centre) < dist) return false;
     if (p != nullptr && !(glm::distance(centre, dirPos) < glm::distance(level.CellCentre(p->cell()), dirPos)))
         return false;
-    const auto& path = level.FindPath(level.ClampedCellAt(playerPos), n.cell(), HERO_SEARCH);
+    const auto& path = level.FindPath(level.ClampedCellAt(playerPos), n.cell(), search);
     return !path.empty() && static_cast<int>(path.size()) <= MAX_STEER_PATH;
 }

@@ -42,11 +42,14 @@ private:
     float StartBoost(float dragTime) const;
 
     /// A free cell about `dist` ahead of `ppos` along `dir` that a short path reaches; none when
-    /// no cell of the room qualifies.
-    const BlockData* FindToBlock(const LevelData& level, engine::Vec2 ppos, engine::Vec2 dir, float dist);
+    /// no cell of the room qualifies. `search` is the path search's context.
+    const BlockData* FindToBlock(const LevelData& level, int search, engine::Vec2 ppos, engine::Vec2 dir,
+                                 float dist);
     /// Whether `n` beats the best cell so far, `p` (none at first).
-    bool CheckBlock(const LevelData& level, const BlockData* p, const BlockData& n, engine::Vec2 playerPos,
-                    engine::Vec2 dirPos, float dist);
+    bool CheckBlock(const LevelData& level, int search, const BlockData* p, const BlockData& n,
+                    engine::Vec2 playerPos, engine::Vec2 dirPos, float dist);
+    /// The context of the hero's path searches: the door's cell is no way while the door is shut.
+    int SearchContext() const;
 
     GameContext& _game;
     GlobalContext& _global;
@@ -55,5 +58,6 @@ private:
     ProgressContext& _progress;
     const CombatServices& _services;
     engine::Group<GameEntity>& _enemies;
+    engine::Group<GameEntity>& _doors;
     engine::LayerMask _steerLayers;
 };

@@ -9,6 +9,8 @@ bool BlockData::IsWalkable(int inContext) const {
             return false;
         case ContentType::TRAP:
             return inContext != ENEMY_SEARCH;
+        case ContentType::DOOR:
+            return inContext != HERO_SEARCH_DOOR_SHUT;
         default:
             return true;
     }

@@ -15,9 +15,12 @@
 #include "engine/core/Math.h"
 #include "library/DungeonRecords.h"
 
-/// Who a path search is for: enemies keep off traps, the hero may cross them.
+/// Who a path search is for: enemies keep off traps, the hero may cross them. While the room's
+/// door is shut its closed leaves stand in the door's cell, so the hero's own steering keeps off
+/// that cell until the door opens.
 constexpr int ENEMY_SEARCH = 0;
 constexpr int HERO_SEARCH = 1;
+constexpr int HERO_SEARCH_DOOR_SHUT = 2;
 
 /// One cell of the room and what building the room puts there.
 struct BlockData final : Pathfinder::IPathNode<int> {
@@ -30,7 +33,7 @@ struct BlockData final : Pathfinder::IPathNode<int> {
 
     GridPoint cell() const { return {x, y}; }
     /// Walls and water are never walkable, traps only for a search whose context is not
-    /// ENEMY_SEARCH; every other cell always is.
+    /// ENEMY_SEARCH, the door's cell for any but HERO_SEARCH_DOOR_SHUT; every other cell always is.
     bool IsWalkable(int inContext) const override;
 };
 

@@ -32,14 +32,17 @@ PhysicsCleanupSystem::PhysicsCleanupSystem(Contexts& contexts)
     : _collisions(contexts.game().GetGroup(GameMatcher::Collision())),
       _triggers(contexts.game().GetGroup(GameMatcher::Trigger())) {}
 
+// Emptying the lists changes no group, so the groups are walked as they stand.
 void PhysicsCleanupSystem::Cleanup() {
-    for (GameEntity& entity : _collisions.Snapshot()) {
-        entity.collision()->enter.clear();
-        entity.collision()->exit.clear();
+    for (engine::Entity* entity : _collisions.entities()) {
+        CollisionComponent& collision = *static_cast<GameEntity*>(entity)->collision();
+        collision.enter.clear();
+        collision.exit.clear();
     }
-    for (GameEntity& entity : _triggers.Snapshot()) {
-        entity.trigger()->enter.clear();
-        entity.trigger()->exit.clear();
+    for (engine::Entity* entity : _triggers.entities()) {
+        TriggerComponent& trigger = *static_cast<GameEntity*>(entity)->trigger();
+        trigger.enter.clear();
+        trigger.exit.clear();
     }
 }
 

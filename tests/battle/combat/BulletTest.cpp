@@ -125,7 +125,7 @@ TEST_F(BulletTest, AHomingBulletTurnsTowardTheHeroAtItsRate) {
     EXPECT_NEAR(std::abs(engine::Heading(shot.direction()->value)), 180, 1e-3);
 }
 
-TEST_F(BulletTest, TheHerosBoostAndTheBulletSpeedStatScaleEveryFlight) {
+TEST_F(BulletTest, TheHerosBoostTheBulletSpeedStatAndTheTimeScaleScaleEveryFlight) {
     Upgrade(UpgradeLogicType::BOOST);
     pse->AddBoostStat(0.5f);
     progress.boost()->value = 1;
@@ -136,6 +136,9 @@ TEST_F(BulletTest, TheHerosBoostAndTheBulletSpeedStatScaleEveryFlight) {
     Frames(1);
     EXPECT_FLOAT_EQ(shot.position()->value.y, 3.125f);
     EXPECT_FLOAT_EQ(shot.rotation()->value, 50);
+    global.ReplaceTimeScale(0.5f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(shot.position()->value.y, 3.5f);
 }
 
 TEST_F(BulletTest, AToPointBulletEndsOnArrival) {

@@ -86,6 +86,28 @@ TEST_F(HeroMoveTest, WalksThroughAGapOneCellWideUnderBothSchemes) {
     }
 }
 
+TEST_F(HeroMoveTest, UnderNonStopControlsTheShutDoorNeverHoldsHimAgainstTheDrag) {
+    // The shut door's leaves take the back half of its cell, where a hero of the game's size never
+    // gets to the middle: steering him there would push him into them for good.
+    struct Case {
+        engine::Vec2 start;
+        engine::Vec2 drag;  // toward the door first, then straight down for a while
+    };
+    for (const Case& c :
+         {Case{{-1.2f, 4.5f}, {0, 1}}, Case{{-3, 6}, {1, 1}}, Case{{3, 6}, {-1, 1}}, Case{{0, 3}, {0, 1}}}) {
+        SCOPED_TRACE(::testing::Message() << "from " << c.start.x << ", " << c.start.y);
+        Clear();
+        Room({"...D...", ".......", ".......", ".......", ".......", ".......", "......."});
+        GameEntity& hero = Hero(c.start, 0.5f);
+        Drag(c.drag);
+        RunFor(3);
+        Drag({0, -1});
+        RunFor(1.5f);
+        EXPECT_LT(hero.position()->value.y, 3)
+            << "stands at " << hero.position()->value.x << ", " << hero.position()->value.y;
+    }
+}
+
 TEST_F(HeroMoveTest, AnIdleHeroTurnsTowardHisSteeringCellFasterTheNearerTheWall) {
     struct Case {
         float y;        // the wall's face is at 4, the cast's circle has radius 0.5

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,30 @@ TEST(BotTest, AfterATapItWaitsForTheScreenToAnswer) {
     int waited = 0;
     while (Decide(start, memory).kind == Kind::WAIT) ++waited;
     EXPECT_GT(waited, 5) << "a second tap while the first is answered would start two things";
+}
+
+TEST(BotTest, APopupThatStaysOpenThroughManyAnswersIsClosed) {
+    // The fuse grid answers every cell and its button, and never closes on its own.
+    const Sight fuse = Screen(
+        "MAIN_MENU", {"FusePopup/Window/Close", "FusePopup/Window/Fuse", "FusePopup/Window/Bag/Cell0"}, true);
+    Memory memory;
+    std::vector<std::string> taps;
+    for (int frame = 0; frame < 2000 && taps.size() < 40; ++frame) {
+        const Action action = Decide(fuse, memory);
+        if (action.kind != Kind::TAP) continue;
+        for (const Control& control : fuse.controls)
+            if (control.at == action.point) taps.push_back(control.path);
+    }
+    ASSERT_FALSE(taps.empty());
+    EXPECT_EQ(taps.front(), "FusePopup/Window/Fuse");
+    const auto closed = std::ranges::find(taps, "FusePopup/Window/Close");
+    ASSERT_NE(closed, taps.end()) << "held in the popup for good";
+    EXPECT_GT(closed - taps.begin(), 5) << "it first answers as it would any popup";
+
+    // Once no popup is open, the next one gets its patience afresh.
+    Decide(Screen("MAIN_MENU", {"Tabs/World"}), memory);
+    memory.waitFrames = 0;
+    EXPECT_EQ(Tapped(fuse, memory), "FusePopup/Window/Fuse");
 }
 
 TEST(BotTest, ItLetsGoOfTheJoystickBeforeAnythingElse) {
